@@ -221,6 +221,18 @@
         <source>MP3 files are encoded by the separate lame program.</source>
         <translation>MP3 फ़ाइलें अलग प्रोग्राम lame से एन्कोड की जाती हैं।</translation>
     </message>
+    <message>
+        <source>The sample rate of this file is not supported!&lt;br /&gt;Please choose a file recorded at %1 kHz to %2 kHz.</source>
+        <translation type="vanished">इस फ़ाइल की सैंपल दर समर्थित नहीं है!&lt;br /&gt;कृपया %1 kHz से %2 kHz पर रिकॉर्ड की गई फ़ाइल चुनें।</translation>
+    </message>
+    <message>
+        <source>Settings reset</source>
+        <translation type="vanished">सेटिंग रीसेट हो गईं</translation>
+    </message>
+    <message>
+        <source>The stored settings could not be read, so the defaults are used.&lt;br /&gt;The old settings file was kept as:&lt;br /&gt;%1</source>
+        <translation type="vanished">सहेजी गई सेटिंग पढ़ी नहीं जा सकीं, इसलिए डिफ़ॉल्ट मान उपयोग किए जा रहे हैं।&lt;br /&gt;पुरानी सेटिंग फ़ाइल इस नाम से रखी गई है:&lt;br /&gt;%1</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>
@@ -263,6 +275,21 @@
     <message>
         <source>Are you sure you want to restore the default folder settings?</source>
         <translation>क्या आप वाकई डिफ़ॉल्ट फ़ोल्डर सेटिंग पुनर्स्थापित करना चाहते हैं?</translation>
+    </message>
+</context>
+<context>
+    <name>PlotSelection</name>
+    <message>
+        <source>%1 BEATS</source>
+        <translation type="vanished">%1 बीट</translation>
+    </message>
+    <message>
+        <source>BEATS</source>
+        <translation type="vanished">बीट</translation>
+    </message>
+    <message>
+        <source>BEAT</source>
+        <translation type="vanished">बीट</translation>
     </message>
 </context>
 <context>
