@@ -20,6 +20,7 @@
    <fineTune>63</fineTune>
    <knobValue>99</knobValue>
    <state>0</state>
+   <interp>1</interp>
   </pitch>
   <sourceSep>
    <sepKnobValue>99</sepKnobValue>
