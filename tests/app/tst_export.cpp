@@ -120,6 +120,15 @@ struct AnsweringWindow {
         });
         window.setSaveDialogHook([this](const QString &, const QString &, const QStringList &) { return answer; });
     }
+    // Writes a track of 200000 frames to path, opens it and waits for its analysis.
+    bool openTrack(const QString &path)
+    {
+        if (!writePcm16Wav(path, QByteArray(200000 * 4, '\x08'), 2) || window.open(path) != 0)
+            return false;
+        window.metaDataThread()->wait();
+        QCoreApplication::processEvents();
+        return true;
+    }
 };
 
 } // namespace
@@ -327,12 +336,8 @@ private slots:
         ExportWriter underWay(live + "/live.wav", ExportWriter::Wav, 44100, exportPartsFolder());
         QVERIFY(underWay.start());
 
-        const QString track = m_dir.filePath("killed-track.wav");
-        QVERIFY(writePcm16Wav(track, QByteArray(200000 * 4, '\x08'), 2));
         AnsweringWindow answering;
-        QCOMPARE(answering.window.open(track), 0);
-        answering.window.metaDataThread()->wait();
-        QCoreApplication::processEvents();
+        QVERIFY(answering.openTrack(m_dir.filePath("killed-track.wav")));
         answering.answer = {folder + "/next.wav", "WAV (*.wav)"};
         answering.window.exportAudioMP3();
         QVERIFY(answering.messages.isEmpty());
@@ -364,12 +369,8 @@ private slots:
                  "*/.locked.mp3.*) chmod 444 '" + QFile::encodeName(locked) + "' ;;\n"
                  "*/.moved.mp3.*) mv '" + QFile::encodeName(moving) + "' '" + QFile::encodeName(moving) + "2' ;;\n"
                  "*/.gone.mp3.*) rm -r '" + QFile::encodeName(removed) + "' ;;\nesac\n");
-        const QString track = m_dir.filePath("taking-track.wav");
-        QVERIFY(writePcm16Wav(track, QByteArray(200000 * 4, '\x08'), 2));
         AnsweringWindow answering;
-        QCOMPARE(answering.window.open(track), 0);
-        answering.window.metaDataThread()->wait();
-        QCoreApplication::processEvents();
+        QVERIFY(answering.openTrack(m_dir.filePath("taking-track.wav")));
         for (const QString &path : {locked, kept, moving + "/moved.mp3", removed + "/gone.mp3"}) {
             answering.answer = {path, "MP3 (*.mp3)"};
             answering.window.exportAudioMP3();
