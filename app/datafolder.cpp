@@ -3,3 +3,8 @@
 #include <QStandardPaths>
 
 QString dataFolderPath = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+
+QString exportPartsFolder()
+{
+    return dataFolderPath + "/export parts";
+}

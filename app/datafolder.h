@@ -5,3 +5,7 @@
 #include <QString>
 
 extern QString dataFolderPath;
+
+// Where exports note the temporary files they are writing, so that the next export clears
+// one that a killed export left behind (see ExportWriter).
+QString exportPartsFolder();

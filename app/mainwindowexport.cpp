@@ -4,6 +4,7 @@
 // through ExportWriter, so a failed one leaves no file and tells the user why.
 #include "app/mainwindow.h"
 
+#include "app/datafolder.h"
 #include "app/pathsmanager.h"
 #include "audio/audioplayer.h"
 #include "audio/exportwriter.h"
@@ -180,6 +181,10 @@ void MainWindow::reportExportError(const ExportWriter &writer)
     case ExportWriter::ReadOnlyTarget:
         text = tr("%1 is write-protected and was not replaced.<br />Nothing was saved.").arg(name);
         break;
+    case ExportWriter::FolderGone:
+        text = tr("The folder %1 was removed or renamed while the audio was saved.<br />Nothing was saved.")
+                   .arg(QFileInfo(writer.target()).absolutePath().toHtmlEscaped());
+        break;
     }
     showMessageBox(QMessageBox::Warning, tr("Cannot save audio"), text);
 }
@@ -228,7 +233,8 @@ void MainWindow::exportAudioMP3(bool selection)
     if (target.path.isEmpty())
         return;
 
-    ExportWriter writer(target.path, target.mp3 ? ExportWriter::Mp3 : ExportWriter::Wav, m_audioPlayer->sampleRate());
+    ExportWriter writer(target.path, target.mp3 ? ExportWriter::Mp3 : ExportWriter::Wav, m_audioPlayer->sampleRate(),
+                        exportPartsFolder());
     if (!writer.start()) {
         reportExportError(writer);
         return;
@@ -291,7 +297,7 @@ void MainWindow::exportRiffWav()
                        tr("The current riff has no steps.<br />Nothing was saved."));
         return;
     }
-    ExportWriter writer(target.path, ExportWriter::Wav, m_audioPlayer->sampleRate());
+    ExportWriter writer(target.path, ExportWriter::Wav, m_audioPlayer->sampleRate(), exportPartsFolder());
     writeRenderedAudio(writer, m_audioPlayer->riffRenderLeft(), m_audioPlayer->riffRenderRight());
     reportExportError(writer);
 }
@@ -305,7 +311,7 @@ void MainWindow::exportSongWav()
     const ExportTarget target = askExportTarget(tr("Export song wav..."), proposal, false);
     if (target.path.isEmpty())
         return;
-    ExportWriter writer(target.path, ExportWriter::Wav, m_audioPlayer->sampleRate());
+    ExportWriter writer(target.path, ExportWriter::Wav, m_audioPlayer->sampleRate(), exportPartsFolder());
     int frames = 0;
     {
         ExportProgress progress(m_waveBg, tr("Saving Song | %1").arg(QFileInfo(target.path).completeBaseName()));

@@ -233,9 +233,21 @@ void MainWindow::saveSessionFileAs()
     QString name = askSaveFileName(tr("Save Session As..."), proposal, {tr("Plectronome Session (*.pq)")}).path;
     if (name.isEmpty())
         return;
-    // The name ends in the extension that the open dialog and the other ways in look for.
-    if (QFileInfo(name).suffix() != QLatin1String("pq"))
+    // The name ends in the extension that the other ways in look for, in any case; dots
+    // at its end are no extension ("take.pq." is take.pq).
+    const QString typed = name;
+    while (name.endsWith('.') && QFileInfo(name).fileName().count('.') < QFileInfo(name).fileName().size())
+        name.chop(1);
+    if (QFileInfo(name).suffix().compare(QLatin1String("pq"), Qt::CaseInsensitive) != 0)
         name += ".pq";
+    // The dialog asked about the name typed, not this one.
+    if (name != typed && QFileInfo::exists(name)
+        && showMessageBox(QMessageBox::Warning, tr("Save Session As..."),
+                          tr("%1 already exists.<br />Do you want to replace it?")
+                              .arg(QFileInfo(name).fileName().toHtmlEscaped()),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
     const QString previous = m_pathsManager->sessionFile();
     m_pathsManager->setSessionFile(name);
     saveSessionFile();

@@ -28,6 +28,41 @@ QDomElement textElement(QDomDocument &doc, const QString &name, const QString &t
     return e;
 }
 
+// What XML 1.0 cannot hold, not even as a character reference, and a path may: the
+// control characters other than tab, line feed and return, U+FFFE and U+FFFF.
+bool outsideXml(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xfffe || u == 0xffff;
+}
+
+// A value holding such characters is written with them (and every "%") percent-encoded as
+// UTF-8, and marked escaped="1"; any other value is written as it is.
+QDomElement valueElement(QDomDocument &doc, const QString &name, const QString &text)
+{
+    if (std::none_of(text.begin(), text.end(), outsideXml))
+        return textElement(doc, name, text);
+    QString escaped;
+    for (const QChar c : text) {
+        if (c != '%' && !outsideXml(c)) {
+            escaped += c;
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8())
+            escaped += QString::asprintf("%%%02X", uchar(byte));
+    }
+    QDomElement e = textElement(doc, name, escaped);
+    e.setAttribute("escaped", qlonglong(1));
+    return e;
+}
+
+QString valueText(const QDomElement &e)
+{
+    if (e.attribute("escaped") != QLatin1String("1"))
+        return e.text();
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(e.text().toUtf8()));
+}
+
 // The prefixes that hold further values ("toolsTab", "toolsTab/tempo", ...).
 const QSet<QString> &groupKeys()
 {
@@ -118,7 +153,7 @@ QByteArray SessionDocument::toXml() const
                 built = next;
             }
         }
-        groups[parentKey].appendChild(textElement(doc, key.mid(slash + 1), value(key)));
+        groups[parentKey].appendChild(valueElement(doc, key.mid(slash + 1), value(key)));
     }
 
     // The riffs and the song close the riff builder's group.
@@ -208,6 +243,33 @@ const char *tagEnd(const char *p, const char *end, int &equals, int &brackets)
     return end;
 }
 
+// Whether the document type whose text runs from p to end has no internal subset, or an
+// empty one: nothing but white space between its "[" and "]", and nothing after them.
+bool withoutDeclarations(const char *p, const char *end)
+{
+    char quote = 0;
+    enum { Before, Inside, After } at = Before;
+    for (; p < end; ++p) {
+        const char c = *p;
+        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (at == Before) {
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[') {
+                at = Inside;
+            }
+        } else if (at == Inside && c == ']') {
+            at = After;
+        } else if (!space && !(at == After && c == '>')) {
+            return false;
+        }
+    }
+    return at != Inside;
+}
+
 bool startsWith(const char *p, const char *end, const char *text)
 {
     const size_t n = std::strlen(text);
@@ -252,20 +314,63 @@ bool markupWithinLimits(const QByteArray &xml)
             // the square of the attribute defaults they declare in time.
             int equals = 0;
             int brackets = 0;
+            const char *const tag = p;
             const bool declaration = *p == '!';
             p = tagEnd(p, end, equals, brackets);
-            if (equals > SessionDocument::maximumAttributes || (declaration && brackets > 0))
+            if (equals > SessionDocument::maximumAttributes
+                || (declaration && brackets > 0 && !withoutDeclarations(tag, p)))
                 return false;
         }
     }
     return true;
 }
 
+// The place of the last digit of version="1.1" in the text's XML declaration, so that the
+// text can be read as the 1.0 that both readers know; -1 when it declares no 1.1. The text
+// may be UTF-8 (with or without its byte-order mark) or UTF-16 in either byte order.
+int version11Digit(const QByteArray &xml)
+{
+    int at = 0;
+    int width = 1;
+    int low = 0; // the place of a character's low byte in its code unit
+    if (xml.startsWith("\xef\xbb\xbf")) {
+        at = 3;
+    } else if (xml.startsWith("\xff\xfe") || xml.startsWith(QByteArray("<\0?\0", 4))) {
+        at = xml.startsWith('<') ? 0 : 2;
+        width = 2;
+    } else if (xml.startsWith("\xfe\xff") || xml.startsWith(QByteArray("\0<\0?", 4))) {
+        at = xml.startsWith('\0') ? 0 : 2;
+        width = 2;
+        low = 1;
+    }
+    // The declaration's first characters, all ASCII, and the byte place of each.
+    QByteArray text;
+    QVector<int> places;
+    for (int i = at; i + width <= xml.size() && text.size() < 64; i += width) {
+        if (width == 2 && xml.at(i + 1 - low) != '\0')
+            break;
+        text += xml.at(i + low);
+        places << i + low;
+    }
+    static const QRegularExpression version(QStringLiteral("^<\\?xml[ \t\r\n]+version[ \t\r\n]*=[ \t\r\n]*([\"'])1\\.1\\1"));
+    const QRegularExpressionMatch match = version.match(QString::fromLatin1(text));
+    return match.hasMatch() ? places.at(match.capturedEnd() - 2) : -1;
+}
+
+// Whether a text read as 1.0 holds a line end that 1.1 reads as a line feed (U+0085,
+// U+2028): then it is no plain 1.0.
+bool holds11LineEnd(const QStringRef &text)
+{
+    return text.contains(QChar(0x85)) || text.contains(QChar(0x2028));
+}
+
 // Reads the text once without building anything: a session is plain elements and text.
 // A document type with declarations, an entity other than the five of XML itself, or
 // deeper nesting than a session may hold makes the text no session; the tree builder
-// would expand such entities without limit and recurse once per level.
-bool isPlainSessionText(const QByteArray &xml)
+// would expand such entities without limit and recurse once per level. A document type
+// may name an outside file (which is never read). A text that declared XML 1.1 is read
+// as 1.0 and must hold nothing that 1.1 reads otherwise.
+bool isPlainSessionText(const QByteArray &xml, bool declared11)
 {
     if (!markupWithinLimits(xml))
         return false;
@@ -273,8 +378,15 @@ bool isPlainSessionText(const QByteArray &xml)
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::DTD:
-            if (reader.text().contains('[') || !reader.dtdPublicId().isEmpty() || !reader.dtdSystemId().isEmpty())
+        case QXmlStreamReader::DTD: {
+            const QByteArray dtd = reader.text().toUtf8();
+            if (!reader.entityDeclarations().isEmpty() || !reader.notationDeclarations().isEmpty()
+                || !withoutDeclarations(dtd.constData(), dtd.constData() + dtd.size()))
+                return false;
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (declared11 && holds11LineEnd(reader.text()))
                 return false;
             break;
         case QXmlStreamReader::EntityReference:
@@ -282,6 +394,10 @@ bool isPlainSessionText(const QByteArray &xml)
         case QXmlStreamReader::StartElement:
             if (++depth > SessionDocument::maximumDepth)
                 return false;
+            for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+                if (declared11 && holds11LineEnd(attribute.value()))
+                    return false;
+            }
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -297,10 +413,16 @@ bool isPlainSessionText(const QByteArray &xml)
 
 bool SessionDocument::parse(const QByteArray &xml)
 {
-    if (xml.size() > maximumFileBytes || !isPlainSessionText(xml))
+    if (xml.size() > maximumFileBytes)
+        return false;
+    QByteArray text = xml;
+    const int digit = version11Digit(text);
+    if (digit >= 0)
+        text[digit] = '0';
+    if (!isPlainSessionText(text, digit >= 0))
         return false;
     QDomDocument doc;
-    if (!doc.setContent(xml))
+    if (!doc.setContent(text))
         return false;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != "pqxml")
@@ -313,7 +435,7 @@ bool SessionDocument::parse(const QByteArray &xml)
         for (QDomElement c = parent.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
             const QString key = prefix.isEmpty() ? c.tagName() : prefix + '/' + c.tagName();
             if (leafKeys().contains(key)) {
-                m_values.insert(key, c.text());
+                m_values.insert(key, valueText(c));
             } else if (key == "riffsTab/riff") {
                 // A riff without an id is riff 0; one outside 0..5 is dropped.
                 const QString idText = c.attribute("id", "0");

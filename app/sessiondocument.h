@@ -67,12 +67,15 @@ public:
     // True when both hold the same six riffs (steps, pitches, lengths) and the same song.
     bool sameRiffsAndSong(const SessionDocument &other) const;
 
-    // The file's text, exactly as it is written to disk.
+    // The file's text, exactly as it is written to disk. A value holding characters that
+    // XML cannot carry (control characters in a path) is written escaped, marked as such.
     QByteArray toXml() const;
     // Reads a session's text. False (and nothing read) when it is not well-formed XML, its
     // root is not "pqxml", or it holds what no session needs: a document type with
     // declarations, entities, or more depth, attributes or nodes than the limits above;
-    // these are refused after one quick walk over the bytes. Unknown elements are
+    // these are refused after one quick walk over the bytes. An empty internal subset, an
+    // outside document type (never read) and an XML 1.1 declaration over plain 1.0 text
+    // are accepted. Escaped values come back as they were. Unknown elements are
     // skipped; riffs whose id lies outside 0..5 and steps or song slots beyond the
     // sixteenth are dropped.
     bool parse(const QByteArray &xml);

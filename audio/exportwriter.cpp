@@ -6,14 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -32,8 +30,6 @@ constexpr int kLeastMp3BytesPerSecond = 32000 / 8;
 constexpr int kPipeBytes = 1 << 20;
 // Symbolic links followed to the file written, as many as the system follows.
 constexpr int kMostLinks = 40;
-// A part of an export still at work is written to every few seconds (and locked).
-constexpr int kStalePartSeconds = 60;
 
 // Keeps a broken pipe (the encoder stopped reading) from raising SIGPIPE in this process:
 // the signal is blocked in this thread while writing, and one raised by the write is
@@ -76,58 +72,65 @@ QString systemError()
     return errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
 }
 
-// The temporary name of an export: ".<name>.wav.<base-36 number>.part" (or .mp3).
-const QRegularExpression &partName()
+// A file that nobody may write, or this user may not, is not replaced.
+bool writeProtected(const struct stat &file, int folder, const char *name)
 {
-    static const QRegularExpression name(QStringLiteral("^\\..+\\.(?i:wav|mp3)\\.[0-9a-z]{1,7}\\.part$"));
-    return name;
+    return (file.st_mode & 0222) == 0 || ::faccessat(folder, name, W_OK, 0) != 0;
 }
 
-// What a part holds from its first write on: a WAV header, an MP3 frame or ID3 tag, or
-// nothing yet.
-bool holdsOurAudio(int fd)
+bool sameFile(const struct stat &a, const struct stat &b)
 {
-    unsigned char head[12];
-    const ssize_t n = ::pread(fd, head, sizeof head, 0);
-    if (n == 0)
-        return true;
-    if (n == ssize_t(sizeof head) && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0)
-        return true;
-    if (n >= 3 && std::memcmp(head, "ID3", 3) == 0)
-        return true;
-    return n >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Removes the parts that exports killed half-way left in the folder. Only ours: a regular
-// file of this user under our temporary name holding the start of our audio, untouched
-// for a minute, and not locked by an export still at work (here or in another run).
-void clearStaleParts(const QString &folder)
+// A record names one part: "<device> <inode>" on its first line, then the part's path,
+// byte for byte (a newline in it included).
+constexpr int kMostRecordBytes = 16 * 1024;
+
+// Removes the part that a record names while its path still leads to that very file.
+// False when this cannot be told now, so that the record is kept for a later export.
+bool removeRecordedPart(int record)
 {
-    const QStringList names =
-        QDir(folder).entryList(QStringList() << QStringLiteral(".*.part"), QDir::Files | QDir::Hidden | QDir::System);
+    QByteArray text(kMostRecordBytes, '\0');
+    const ssize_t n = ::pread(record, text.data(), size_t(text.size()), 0);
+    const int eol = n > 0 ? text.left(int(n)).indexOf('\n') : -1;
+    unsigned long long device = 0, inode = 0;
+    if (eol < 0 || std::sscanf(text.left(eol).constData(), "%llu %llu", &device, &inode) != 2)
+        return false; // not a record as ours are written: left alone
+    const QByteArray path = text.mid(eol + 1, int(n) - eol - 1);
+    const int part = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (part < 0)
+        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP; // gone, or no longer our file
+    struct stat opened, named;
+    const bool ours = ::fstat(part, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == dev_t(device)
+                      && opened.st_ino == ino_t(inode);
+    if (ours && ::lstat(path.constData(), &named) == 0 && sameFile(named, opened))
+        ::unlink(path.constData());
+    ::close(part);
+    return true;
+}
+
+// Clears the parts that exports killed half-way left behind: those the records name whose
+// export no longer holds the record's lock (here or in another run).
+void clearKilledParts(const QString &records)
+{
+    const QStringList names = QDir(records).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (!partName().match(name).hasMatch())
+        if (name.startsWith('.')) // a record still being written
             continue;
-        const QByteArray path = QFile::encodeName(folder + '/' + name);
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
+        const QByteArray path = QFile::encodeName(records + '/' + name);
+        const int record = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (record < 0)
             continue;
-        struct stat part;
-        const bool stale = ::fstat(fd, &part) == 0 && S_ISREG(part.st_mode) && part.st_uid == ::geteuid()
-                           && std::time(nullptr) - part.st_mtime >= kStalePartSeconds
-                           && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && holdsOurAudio(fd);
-        // Only while the name still leads to the file that was checked.
-        struct stat named;
-        if (stale && ::lstat(path.constData(), &named) == 0 && named.st_dev == part.st_dev
-            && named.st_ino == part.st_ino)
+        if (::flock(record, LOCK_EX | LOCK_NB) == 0 && removeRecordedPart(record))
             ::unlink(path.constData());
-        ::close(fd);
+        ::close(record);
     }
 }
 } // namespace
 
-ExportWriter::ExportWriter(const QString &path, Format format, int sampleRate)
-    : m_path(path), m_format(format), m_rate(sampleRate)
+ExportWriter::ExportWriter(const QString &path, Format format, int sampleRate, const QString &partRecords)
+    : m_path(path), m_format(format), m_rate(sampleRate), m_records(partRecords)
 {
 }
 
@@ -135,6 +138,8 @@ ExportWriter::~ExportWriter()
 {
     if (!m_committed)
         discard();
+    if (m_folder >= 0)
+        ::close(m_folder);
 }
 
 QString ExportWriter::encoderProgram()
@@ -165,41 +170,42 @@ bool ExportWriter::resolveTarget()
             return fail(CannotCreate, QString::fromLocal8Bit(std::strerror(ELOOP)));
         m_target = QFileInfo(m_target).symLinkTarget();
     }
-    // A file replaced keeps its permissions; one that nobody may write (or this user may
-    // not) is not replaced.
+    // A write-protected file is refused before the export works (and again before the new
+    // file takes its name).
     struct stat existing;
-    if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        if ((existing.st_mode & 0222) == 0 || ::access(QFile::encodeName(m_target).constData(), W_OK) != 0)
-            return fail(ReadOnlyTarget, QString());
-        m_targetMode = int(existing.st_mode & 0777);
-    }
+    const QByteArray target = QFile::encodeName(m_target);
+    if (::stat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode)
+        && writeProtected(existing, AT_FDCWD, target.constData()))
+        return fail(ReadOnlyTarget, QString());
     return true;
 }
 
 bool ExportWriter::createTemporaryFile()
 {
     // Made here with the usual permissions (the umask applies), hidden, in the target
-    // folder so that the final rename stays on one file system.
+    // folder so that the final rename stays on one file system. The folder is held: the
+    // part is found (and removed) in it even when it is renamed meanwhile.
     const QFileInfo target(m_target);
-    const QString folder = target.absolutePath();
-    clearStaleParts(folder);
+    m_folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0)
+        return fail(CannotCreate, systemError());
     // A long name is shortened before its extension, so that the temporary one still fits
-    // the file system and is still known for ours.
+    // the file system.
     QString base = target.completeBaseName();
     const QString suffix = target.suffix().isEmpty() ? QString() : "." + target.suffix();
     while (!base.isEmpty() && QFile::encodeName(base + suffix).size() > 120)
         base.chop(1);
     const QString name = base + suffix;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString candidate = folder + "/." + name + "."
-                                  + QString::number(QRandomGenerator::global()->generate(), 36) + ".part";
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QString candidate =
+            "." + name + "." + QString::number(QRandomGenerator::global()->generate(), 36) + ".part";
+        const QByteArray encoded = QFile::encodeName(candidate);
+        const int fd = ::openat(m_folder, encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            // Held until the file has its name or is removed: the next export into this
-            // folder, in this run or another, leaves it alone.
-            ::flock(fd, LOCK_EX | LOCK_NB);
-            m_partLock = fd;
-            m_temporary = candidate;
+            m_part = fd;
+            m_partName = encoded;
+            m_temporary = target.absolutePath() + '/' + candidate;
+            recordPart();
             return true;
         }
         if (errno != EEXIST)
@@ -208,12 +214,49 @@ bool ExportWriter::createTemporaryFile()
     return fail(CannotCreate, QString::fromLocal8Bit(std::strerror(EEXIST)));
 }
 
+void ExportWriter::recordPart()
+{
+    // Written under a hidden name and locked before it takes its own: a record that can
+    // be read is complete, and its lock says whether its export still works.
+    struct stat part;
+    if (m_records.isEmpty() || !QDir().mkpath(m_records) || ::fstat(m_part, &part) != 0)
+        return;
+    const QString tag = QString::number(QRandomGenerator::global()->generate64(), 36);
+    const QByteArray hidden = QFile::encodeName(m_records + "/." + tag);
+    const QByteArray named = QFile::encodeName(m_records + '/' + tag);
+    const int fd = ::open(hidden.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const QByteArray text = QByteArray::number(qulonglong(part.st_dev)) + ' ' + QByteArray::number(qulonglong(part.st_ino))
+                            + '\n' + QFile::encodeName(m_temporary);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::write(fd, text.constData(), size_t(text.size())) != text.size()
+        || ::rename(hidden.constData(), named.constData()) != 0) {
+        ::unlink(hidden.constData());
+        ::close(fd);
+        return;
+    }
+    m_recordLock = fd;
+    m_record = m_records + '/' + tag;
+}
+
+void ExportWriter::dropRecord()
+{
+    if (!m_record.isEmpty())
+        ::unlink(QFile::encodeName(m_record).constData());
+    m_record.clear();
+    if (m_recordLock >= 0)
+        ::close(m_recordLock);
+    m_recordLock = -1;
+}
+
 bool ExportWriter::start()
 {
     if (m_rate <= 0)
         return fail(CannotCreate, QString());
     if (m_format == Mp3 && encoderProgram().isEmpty())
         return fail(EncoderMissing, QString());
+    if (!m_records.isEmpty())
+        clearKilledParts(m_records);
     if (!resolveTarget() || !createTemporaryFile())
         return false;
     m_sinceHandler.start();
@@ -362,7 +405,7 @@ bool ExportWriter::waitForEncoderEnd()
     while (!m_process->waitForFinished(kWaitSliceMs)) {
         if (m_process->state() == QProcess::NotRunning)
             break;
-        const qint64 now = QFileInfo(m_temporary).size();
+        const qint64 now = partSize();
         if (now != size) {
             size = now;
             stalled.restart();
@@ -377,31 +420,42 @@ bool ExportWriter::waitForEncoderEnd()
     return true;
 }
 
+qint64 ExportWriter::partSize() const
+{
+    // Through the file itself, wherever its folder went.
+    struct stat part;
+    return m_part >= 0 && ::fstat(m_part, &part) == 0 ? qint64(part.st_size) : 0;
+}
+
 bool ExportWriter::outputHoldsTheAudio() const
 {
-    const qint64 size = QFileInfo(m_temporary).size();
+    const qint64 size = partSize();
     if (m_format == Wav)
         return size >= qint64(WavEncoder::headerBytes) + 4 * m_frames;
     // Half of what the lowest MP3 bit rate takes, and never an empty file.
     return size > 0 && size >= m_frames * kLeastMp3BytesPerSecond / (2 * qint64(m_rate));
 }
 
+bool ExportWriter::folderGone() const
+{
+    struct stat held, named;
+    return m_folder < 0 || ::fstat(m_folder, &held) != 0
+           || ::stat(QFile::encodeName(QFileInfo(m_target).absolutePath()).constData(), &named) != 0
+           || !sameFile(held, named);
+}
+
 bool ExportWriter::finish()
 {
     if (m_committed)
         return true;
-    if (m_closed || m_error != NoError || (!m_source && !m_process)) {
-        discard();
-        return false;
-    }
-    bool complete = true;
+    bool complete = !(m_closed || m_error != NoError || (!m_source && !m_process));
     if (m_source) {
         errno = 0;
-        complete = audiolayer::freeStream(m_source);
+        const bool freed = audiolayer::freeStream(m_source);
         m_source = 0;
-        if (!complete)
-            fail(WriteFailed, systemError());
-    } else {
+        if (complete && !freed)
+            complete = fail(WriteFailed, systemError());
+    } else if (complete) {
         complete = sendBatch();
         ::close(m_pipe);
         m_pipe = -1;
@@ -412,21 +466,40 @@ bool ExportWriter::finish()
     if (complete && !outputHoldsTheAudio()) {
         complete = fail(m_format == Mp3 ? EncoderFailed : WriteFailed, tr("The file holds no audio, or too little."));
     }
-    if (!complete) {
+    // A folder that went away is the cause, whatever the encoder made of it.
+    if (!m_temporary.isEmpty() && folderGone()) {
+        m_error = NoError;
+        complete = fail(FolderGone, QString());
+    }
+    if (!complete || !takeTheName()) {
         discard();
         return false;
     }
     m_process.reset();
-    if (m_targetMode >= 0)
-        ::chmod(QFile::encodeName(m_temporary).constData(), mode_t(m_targetMode));
-    if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0) {
-        fail(RenameFailed, systemError());
-        discard();
-        return false;
-    }
     m_temporary.clear();
-    releasePart();
+    ::close(m_part);
+    m_part = -1;
+    dropRecord();
     m_closed = m_committed = true;
+    return true;
+}
+
+bool ExportWriter::takeTheName()
+{
+    // The file replaced is looked at now, as the new one takes its name: write-protected
+    // meanwhile, it stays; else the new file gets its mode and group, special bits too.
+    const QByteArray name = QFile::encodeName(QFileInfo(m_target).fileName());
+    struct stat existing;
+    if (::fstatat(m_folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode)) {
+        if (writeProtected(existing, m_folder, name.constData()))
+            return fail(ReadOnlyTarget, QString());
+        struct stat part;
+        if (::fstat(m_part, &part) == 0 && part.st_gid != existing.st_gid)
+            (void)::fchown(m_part, uid_t(-1), existing.st_gid);
+        ::fchmod(m_part, existing.st_mode & 07777);
+    }
+    if (::renameat(m_folder, m_partName.constData(), m_folder, name.constData()) != 0)
+        return fail(RenameFailed, systemError());
     return true;
 }
 
@@ -453,15 +526,14 @@ void ExportWriter::discard()
 
 void ExportWriter::removeTemporary()
 {
-    if (!m_temporary.isEmpty())
-        QFile::remove(m_temporary);
+    // Only while the name in the held folder still leads to the file made for it.
+    struct stat part, named;
+    if (m_part >= 0 && ::fstat(m_part, &part) == 0
+        && ::fstatat(m_folder, m_partName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(part, named))
+        ::unlinkat(m_folder, m_partName.constData(), 0);
+    if (m_part >= 0)
+        ::close(m_part);
+    m_part = -1;
     m_temporary.clear();
-    releasePart();
-}
-
-void ExportWriter::releasePart()
-{
-    if (m_partLock >= 0)
-        ::close(m_partLock);
-    m_partLock = -1;
+    dropRecord();
 }

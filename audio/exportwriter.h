@@ -3,10 +3,12 @@
 // on its standard input (a pipe of up to 1 MB) while the caller renders the next blocks.
 // The file is written under a hidden temporary name (".name.<random>.part") in the target
 // folder and renamed to its own name only when it is complete, so a failed export leaves
-// neither a partial file nor a damaged old one; the parts that an export killed half-way
-// left behind are cleared at the next export into that folder. A name that is a symbolic
-// link is written through to the file it points at; a file replaced keeps its
-// permissions, and a write-protected one is not replaced.
+// neither a partial file nor a damaged old one. Each part is noted in a record folder that
+// the caller names (in the program's data folder); a part that an export killed half-way
+// left behind is cleared by the next export, and no file the records do not name is ever
+// removed. A name that is a symbolic link is written through to the file it points at; a
+// file replaced keeps its mode and group, and one write-protected when the new file would
+// take its name is not replaced.
 // Used by MainWindow's export slots; one writer per export.
 #pragma once
 #include <QByteArray>
@@ -36,10 +38,13 @@ public:
                         // or ended without writing the audio
         WriteFailed,    // writing the WAV file failed (a full disk, say)
         RenameFailed,   // the finished file could not take its name
-        ReadOnlyTarget  // the file to be replaced is write-protected
+        ReadOnlyTarget, // the file to be replaced is write-protected
+        FolderGone      // the target folder was removed or renamed during the export
     };
 
-    ExportWriter(const QString &path, Format format, int sampleRate);
+    // partRecords: the folder where the parts under way are noted (made when needed);
+    // empty: none are noted, and none are cleared.
+    ExportWriter(const QString &path, Format format, int sampleRate, const QString &partRecords = QString());
     // While the export works (the caller rendering the blocks it writes) and while lame is
     // waited for (it has not taken the next audio yet, or is finishing the file), the
     // handler runs every few milliseconds: the caller keeps its window painted.
@@ -53,7 +58,8 @@ public:
     ExportWriter(const ExportWriter &) = delete;
     ExportWriter &operator=(const ExportWriter &) = delete;
 
-    // Clears the folder's stale parts, creates the temporary file and starts the encoder.
+    // Clears the recorded parts of exports killed half-way, creates the temporary file and
+    // starts the encoder.
     // False with error() set.
     bool start();
     // Appends frames of the two channels (right may equal left). False after an error.
@@ -87,17 +93,25 @@ private:
     bool waitForEncoderEnd();
     QString encoderMessage();
     QString stallMessage() const;
+    qint64 partSize() const;
     bool outputHoldsTheAudio() const;
+    bool folderGone() const;
+    bool takeTheName();
+    void recordPart();
+    void dropRecord();
     void removeTemporary();
-    void releasePart();
 
     QString m_path;
     QString m_target;
-    int m_targetMode = -1; // the permissions of the file replaced, -1 when there is none
     Format m_format;
     int m_rate;
+    QString m_records;
     QString m_temporary;
-    int m_partLock = -1; // holds a lock on the temporary file: a live part is never cleared
+    QByteArray m_partName; // the temporary file's name in its folder
+    int m_folder = -1;     // the target's folder, held from the start (it may be renamed)
+    int m_part = -1;       // the temporary file
+    QString m_record;      // the record of the temporary file, locked while the export works
+    int m_recordLock = -1;
     Error m_error = NoError;
     QString m_detail;
     bool m_closed = false;    // finished or discarded: nothing more is written

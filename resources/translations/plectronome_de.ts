@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>Die Analyse läuft noch!&lt;br /&gt;Bitte warten Sie, bis sie abgeschlossen ist,&lt;br /&gt;bevor Sie Audio speichern.</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>Der Ordner %1 wurde beim Speichern des Audios gelöscht oder umbenannt.&lt;br /&gt;Es wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

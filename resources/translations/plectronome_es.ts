@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>¡El análisis sigue en curso!&lt;br /&gt;Espere a que termine el procesamiento&lt;br /&gt;antes de guardar el audio.</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>La carpeta %1 se ha eliminado o renombrado mientras se guardaba el audio.&lt;br /&gt;No se ha guardado nada.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>Analyysi on yhä käynnissä!&lt;br /&gt;Odota, kunnes käsittely on valmis,&lt;br /&gt;ennen kuin tallennat ääntä.</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>Kansio %1 poistettiin tai nimettiin uudelleen äänen tallennuksen aikana.&lt;br /&gt;Mitään ei tallennettu.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>L&apos;analyse est toujours en cours !&lt;br /&gt;Veuillez attendre la fin du traitement&lt;br /&gt;avant d&apos;enregistrer l&apos;audio.</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>Le dossier %1 a été supprimé ou renommé pendant l&apos;enregistrement de l&apos;audio.&lt;br /&gt;Rien n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

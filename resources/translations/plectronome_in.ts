@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>विश्लेषण अभी चल रहा है!&lt;br /&gt;कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें&lt;br /&gt;और उसके बाद ऑडियो सहेजें।</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>ऑडियो सहेजते समय फ़ोल्डर %1 हटा दिया गया या उसका नाम बदल दिया गया।&lt;br /&gt;कुछ भी सहेजा नहीं गया।</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>解析がまだ実行中です。&lt;br /&gt;処理が終わるまでお待ちください。&lt;br /&gt;その後でオーディオを保存してください。</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>オーディオの保存中にフォルダー %1 が削除されたか、名前が変更されました。&lt;br /&gt;何も保存されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

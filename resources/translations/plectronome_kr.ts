@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>분석이 아직 진행 중입니다!&lt;br /&gt;처리가 끝날 때까지 기다린 후&lt;br /&gt;오디오를 저장하세요.</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>오디오를 저장하는 동안 폴더 %1이(가) 삭제되었거나 이름이 바뀌었습니다.&lt;br /&gt;아무것도 저장되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

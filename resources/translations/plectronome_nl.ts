@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>De analyse loopt nog!&lt;br /&gt;Wacht tot de verwerking klaar is&lt;br /&gt;voordat u audio opslaat.</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>De map %1 is verwijderd of hernoemd terwijl de audio werd opgeslagen.&lt;br /&gt;Er is niets opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

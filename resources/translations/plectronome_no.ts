@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>Analysen pågår fortsatt!&lt;br /&gt;Vent til behandlingen er ferdig&lt;br /&gt;før du lagrer lyd.</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>Mappen %1 ble slettet eller gitt nytt navn mens lyden ble lagret.&lt;br /&gt;Ingenting ble lagret.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

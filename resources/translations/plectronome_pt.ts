@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>A análise ainda está a decorrer!&lt;br /&gt;Aguarde até o processamento terminar&lt;br /&gt;antes de guardar o áudio.</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>A pasta %1 foi removida ou mudou de nome enquanto o áudio era guardado.&lt;br /&gt;Nada foi guardado.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>Analysen pågår fortfarande!&lt;br /&gt;Vänta tills bearbetningen är klar&lt;br /&gt;innan du sparar ljud.</translation>
     </message>
+    <message>
+        <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
+        <translation>Mappen %1 togs bort eller bytte namn medan ljudet sparades.&lt;br /&gt;Inget sparades.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

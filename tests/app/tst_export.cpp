@@ -30,10 +30,12 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 #include <vector>
 
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +119,15 @@ struct AnsweringWindow {
             return QMessageBox::No;
         });
         window.setSaveDialogHook([this](const QString &, const QString &, const QStringList &) { return answer; });
+    }
+    // Writes a track of 200000 frames to path, opens it and waits for its analysis.
+    bool openTrack(const QString &path)
+    {
+        if (!writePcm16Wav(path, QByteArray(200000 * 4, '\x08'), 2) || window.open(path) != 0)
+            return false;
+        window.metaDataThread()->wait();
+        QCoreApplication::processEvents();
+        return true;
     }
 };
 
@@ -294,6 +305,86 @@ private slots:
             QVERIFY(writeBlocks(dropped, tone));
         }
         QVERIFY(leftovers(folder, {"kept.mp3"}).isEmpty());
+    }
+
+    // The parts of exports killed half-way (to a name holding a newline, through a link to
+    // take.flac) are cleared by the next export, from the window; a part under way is not.
+    void partsOfKilledExportsAreCleared()
+    {
+        const QString folder = m_dir.filePath("killed"), flac = m_dir.filePath("killed/flac");
+        const QString live = m_dir.filePath("killed/live");
+        QVERIFY(QDir().mkpath(flac) && QDir().mkpath(live));
+        QFile take(flac + "/take.flac");
+        QVERIFY(take.open(QIODevice::WriteOnly) && take.write("fLaC") == 4);
+        take.close();
+        QVERIFY(QFile::link("flac/take.flac", folder + "/take.wav"));
+        const Tone tone(4096);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(60); // never a hang
+            ExportWriter newline(folder + "/take\none.wav", ExportWriter::Wav, 44100, exportPartsFolder());
+            ExportWriter linked(folder + "/take.wav", ExportWriter::Wav, 44100, exportPartsFolder());
+            if (newline.start() && linked.start() && writeBlocks(newline, tone) && writeBlocks(linked, tone))
+                ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(leftovers(folder, {"take.wav"}).size(), 1);
+        QCOMPARE(leftovers(flac, {"take.flac"}).size(), 1);
+        ExportWriter underWay(live + "/live.wav", ExportWriter::Wav, 44100, exportPartsFolder());
+        QVERIFY(underWay.start());
+
+        AnsweringWindow answering;
+        QVERIFY(answering.openTrack(m_dir.filePath("killed-track.wav")));
+        answering.answer = {folder + "/next.wav", "WAV (*.wav)"};
+        answering.window.exportAudioMP3();
+        QVERIFY(answering.messages.isEmpty());
+        QVERIFY2(leftovers(folder, {"take.wav", "next.wav"}).isEmpty(), qPrintable(leftovers(folder, {}).join(' ')));
+        QVERIFY(leftovers(flac, {"take.flac"}).isEmpty());
+        QCOMPARE(leftovers(live, {}).size(), 1);
+        underWay.discard();
+        QVERIFY(leftovers(live, {}).isEmpty());
+        QVERIFY(leftovers(exportPartsFolder(), {}).isEmpty());
+    }
+
+    // As the finished file takes its name: a target made write-protected during the export
+    // stays as it was; a replaced one keeps its whole mode, setgid too; a folder renamed or
+    // removed during an MP3 export is named as the cause, and nothing stays behind.
+    void finishedFileTakesItsNameSafely()
+    {
+        const QString folder = m_dir.filePath("taking"), moving = m_dir.filePath("moving");
+        const QString removed = m_dir.filePath("removed");
+        const QString locked = folder + "/locked.mp3", kept = folder + "/kept.mp3";
+        for (const QString &path : {folder, moving, removed})
+            QVERIFY(QDir().mkpath(path));
+        for (const QString &path : {locked, kept}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old take") == 8);
+        }
+        QVERIFY(::chmod(QFile::encodeName(kept).constData(), 02664) == 0);
+        // lame writes its file, and meanwhile the target or its folder changes.
+        fakeLame("for last in \"$@\"; do :; done\ncat > \"$last\"\ncase \"$last\" in\n"
+                 "*/.locked.mp3.*) chmod 444 '" + QFile::encodeName(locked) + "' ;;\n"
+                 "*/.moved.mp3.*) mv '" + QFile::encodeName(moving) + "' '" + QFile::encodeName(moving) + "2' ;;\n"
+                 "*/.gone.mp3.*) rm -r '" + QFile::encodeName(removed) + "' ;;\nesac\n");
+        AnsweringWindow answering;
+        QVERIFY(answering.openTrack(m_dir.filePath("taking-track.wav")));
+        for (const QString &path : {locked, kept, moving + "/moved.mp3", removed + "/gone.mp3"}) {
+            answering.answer = {path, "MP3 (*.mp3)"};
+            answering.window.exportAudioMP3();
+        }
+        const QString gone = " was removed or renamed while the audio was saved.<br />Nothing was saved.";
+        QCOMPARE(answering.messages, QStringList({locked + " is write-protected and was not replaced.<br />Nothing was saved.",
+                                                  "The folder " + moving + gone, "The folder " + removed + gone}));
+        QCOMPARE(readAll(locked), QByteArray("old take"));
+        QCOMPARE(QFileInfo(kept).size(), qint64(44 + 4 * 200000));
+        struct stat mode;
+        QVERIFY(::stat(QFile::encodeName(locked).constData(), &mode) == 0 && (mode.st_mode & 07777) == 0444);
+        QVERIFY(::stat(QFile::encodeName(kept).constData(), &mode) == 0 && (mode.st_mode & 07777) == 02664);
+        QVERIFY(leftovers(folder, {"locked.mp3", "kept.mp3"}).isEmpty());
+        QVERIFY(leftovers(moving + "2", {}).isEmpty() && !QFileInfo::exists(moving) && !QFileInfo::exists(removed));
     }
 
     // The export commands of a window with a track: proposals, filters, names, the
@@ -531,33 +622,34 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 
-    // An export replaces a file through a symbolic link, keeping its permissions; it clears
-    // stale hidden parts in that folder and no others; the window gets its turn between blocks.
+    // An export replaces a file through a symbolic link, keeping its permissions; files
+    // named like its parts, whatever their age or content (a hard link too), are the user's
+    // and stay; the window gets its turn between blocks.
     void partsSymlinksAndTurns()
     {
         const QString folder = m_dir.filePath("parts/takes");
         QVERIFY(QDir().mkpath(folder));
-        const QByteArray wav("RIFF\0\0\0\0WAVEfmt ", 16);
-        const struct {
-            const char *name;
-            QByteArray bytes;
-            bool old;
-        } parts[] = {{".killed.wav.1x2y3z.part", wav, true}, {".empty.MP3.9.part", "", true},
-                     {".running.wav.k2.part", wav, true},    {".recent.wav.k3.part", wav, false},
-                     {".notes.wav.k4.part", "my notes", true}};
-        for (const auto &part : parts) {
-            QFile f(folder + "/" + part.name);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(part.bytes) == part.bytes.size() && f.flush());
-            QVERIFY(!part.old || f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        }
-        const int running = ::open(QFile::encodeName(folder + "/.running.wav.k2.part").constData(), O_RDONLY);
-        QVERIFY(running >= 0 && ::flock(running, LOCK_EX) == 0);
         const QString real = folder + "/real.wav", link = m_dir.filePath("parts/link.wav");
         QVERIFY(writePcm16Wav(real, QByteArray(400, '\1'), 2));
         QVERIFY(::chmod(QFile::encodeName(real).constData(), 0600) == 0);
         QVERIFY(QFile::link("takes/real.wav", link));
+        const QStringList kept = {"real.wav",           "mine.wav",          ".mine.wav.h1.part",   ".mysong.wav.v2.part",
+                                  ".mybook.mp3.old.part", ".letter.wav.abc.part", ".empty.MP3.9.part"};
+        QVERIFY(QFile::copy(real, folder + "/mine.wav") && QFile::copy(real, folder + "/.mysong.wav.v2.part"));
+        QVERIFY(::link(QFile::encodeName(folder + "/mine.wav").constData(),
+                       QFile::encodeName(folder + "/.mine.wav.h1.part").constData()) == 0);
+        const QByteArray texts[] = {QByteArray("ID3\4\0\0\0\0\0\0chapter one", 21), QByteArray("\xff\xfeH\0i\0", 6), ""};
+        for (int i = 0; i < 3; ++i) {
+            QFile f(folder + "/" + kept[4 + i]);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(texts[i]) == texts[i].size());
+        }
+        for (const QString &name : kept.mid(1)) {
+            QFile f(folder + "/" + name);
+            QVERIFY(f.open(QIODevice::Append) && f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                                                  QFileDevice::FileModificationTime));
+        }
 
-        ExportWriter writer(link, ExportWriter::Wav, 44100);
+        ExportWriter writer(link, ExportWriter::Wav, 44100, exportPartsFolder());
         int turns = 0;
         writer.setWaitHandler([&turns] { ++turns; });
         QVERIFY(writer.start());
@@ -567,9 +659,7 @@ private slots:
             QVERIFY(writer.write(tone.left.data(), tone.right.data(), 1024));
         }
         QVERIFY(writer.finish());
-        ::close(running);
         QCOMPARE(turns, 3);
-        const QStringList kept = {"real.wav", ".running.wav.k2.part", ".recent.wav.k3.part", ".notes.wav.k4.part"};
         QVERIFY2(leftovers(folder, kept).isEmpty(), qPrintable(leftovers(folder, kept).join(' ')));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), kept.size());
         QVERIFY(QFileInfo(link).isSymLink());

@@ -419,7 +419,9 @@ private slots:
         QCOMPARE(MainWindow::proposedSessionPath("/s", audio), proposal);
     }
 
-    // Typed names get ".pq" unless they end in it, whatever their folder or name holds.
+    // Typed names get ".pq" unless they end in it (in any case), whatever their folder or
+    // name holds; dots at the end are no extension, and a name changed so that it meets an
+    // existing session asks before replacing it.
     void typedNamesGetTheExtension()
     {
         Window win;
@@ -434,6 +436,55 @@ private slots:
         win.saveAnswer = m_dir.path() + "/mix2.pq";
         win.w.saveSessionFileAs();
         QCOMPARE(win.w.pathsManager()->sessionFile(), win.saveAnswer);
+        const QString dots = m_dir.path() + "/dots";
+        QVERIFY(QDir().mkpath(dots));
+        for (const char *name : {"/take.PQ", "/take.pq.", "/mix.."}) {
+            win.saveAnswer = dots + name;
+            win.w.saveSessionFileAs();
+        }
+        QCOMPARE(QDir(dots).entryList(QDir::Files), QStringList({"mix.pq", "take.PQ", "take.pq"}));
+        QVERIFY(win.messages.isEmpty());
+        // take.pq exists: "take.pq." asks first, and No keeps it as it was.
+        const QByteArray kept = readAll(dots + "/take.pq");
+        win.jam()->beatOffsetKnob()->setValue(70);
+        win.saveAnswer = dots + "/take.pq.";
+        win.w.saveSessionFileAs();
+        QCOMPARE(win.messages.size(), 1);
+        QVERIFY2(win.messages[0].contains("take.pq already exists."), qPrintable(win.messages[0]));
+        QCOMPARE(readAll(dots + "/take.pq"), kept);
+        QCOMPARE(win.w.pathsManager()->sessionFile(), dots + "/mix.pq");
+    }
+
+    // A session saved for a track whose path holds characters that XML cannot carry loads
+    // again with that very path (and every other odd character in it).
+    void sessionOfAnOddPathLoads()
+    {
+        const QString names[] = {QString::fromUtf8("ctl \x01 \x1b \x1f 100%25 %.wav"),
+                                 QString::fromUtf8("non \xef\xbf\xbe \xef\xbf\xbf.wav"),
+                                 QString::fromUtf8("tab \t lf \n cr \r.wav")};
+        for (const QString &name : names) {
+            const QString track = m_dir.path() + "/" + name;
+            makeTrack(track);
+            const QString session = m_dir.path() + "/odd.pq";
+            {
+                Window win;
+                QCOMPARE(win.w.open(track), 0);
+                // The analysis cache may not keep such a name: no saving while it runs.
+                QVERIFY(win.w.metaDataThread()->wait(120000));
+                QCoreApplication::processEvents();
+                win.saveAnswer = session;
+                win.w.saveSessionFileAs();
+                QVERIFY2(win.messages.isEmpty(), qPrintable(win.messages.join('\n')));
+                QCOMPARE(win.w.pathsManager()->sessionFile(), session);
+            }
+            Window win;
+            QCOMPARE(win.w.open(m_track), 0);
+            win.openAnswer = session;
+            win.w.loadSession();
+            QVERIFY2(win.messages.isEmpty(), qPrintable(win.messages.join('\n')));
+            QCOMPARE(win.w.pathsManager()->lastFile(), track);
+            QCOMPARE(win.w.pathsManager()->sessionFile(), session);
+        }
     }
 
     // Files that are not sessions, or that lie, never crash the loader nor reach past
@@ -459,6 +510,19 @@ private slots:
         QTest::newRow("upper-case root") << QByteArray(head).replace("pqxml", "PQXML") + "</PQXML>" << false;
         QTest::newRow("unclosed") << head + "<looped>1</looped>" << false;
         QTest::newRow("other doctype") << QByteArray("<!DOCTYPE X><pqxml><currentTab>2</currentTab></pqxml>") << true;
+        // Written by hand: an empty internal subset, an outside document type that is never
+        // read, XML 1.1 over plain 1.0 text (also in UTF-16); 1.1 that reads otherwise is refused.
+        const QByteArray body = "<pqxml><currentTab>2</currentTab></pqxml>\n";
+        QTest::newRow("empty subset") << "<!DOCTYPE PQXML [ ]>\n" + body << true;
+        QTest::newRow("outside doctype") << "<!DOCTYPE PQXML SYSTEM \"pqxml.dtd\">\n" + body << true;
+        QTest::newRow("XML 1.1") << "<?xml version=\"1.1\"?>\n<!DOCTYPE PQXML []>\n" + body << true;
+        const QString utf16 = QString::fromUtf8("<?xml version='1.1' encoding='UTF-16'?>\n" + body);
+        QTest::newRow("XML 1.1 in UTF-16")
+            << QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+            << true;
+        QTest::newRow("XML 1.1 control reference") << QByteArray("<?xml version=\"1.1\"?><pqxml><looped>&#1;</looped></pqxml>") << false;
+        QTest::newRow("XML 1.1 line end") << QByteArray("<?xml version=\"1.1\"?><pqxml><looped>\xc2\x85</looped></pqxml>") << false;
+        QTest::newRow("subset with a comment") << "<!DOCTYPE PQXML [<!-- - -->]>\n" + body << false;
         QTest::newRow("riff id 7") << head + "<riffsTab><riff id=\"7\"><riffLengthMax>3</riffLengthMax>"
                                              "<step><beat>1</beat><state>2</state></step></riff>"
                                              "<riff id=\"-1\"><step><beat>1</beat><state>2</state></step></riff>"
