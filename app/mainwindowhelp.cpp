@@ -10,7 +10,9 @@
 #include "audio/audioplayer.h"
 #include "preferences/preferencesmenu.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -29,6 +31,14 @@ void MainWindow::connectPreferences()
             Qt::DirectConnection);
     // A relaunch first asks about unsaved riffs: the new run must not start if this one stays.
     prefs->languageTab()->setCloseCheck([this]() { return mayDiscardRiffsAndSong(); });
+    // The new run opens what this one has open: the track's session when it has one (saved
+    // or loaded since the track opened), else the track.
+    prefs->languageTab()->setRelaunchArguments([this]() {
+        if (!m_loaded)
+            return QStringList();
+        const bool hasSession = m_saveSessionAct->isEnabled() && !m_confirmedSessionFile.isEmpty();
+        return QStringList(QFileInfo(hasSession ? m_confirmedSessionFile : m_pathsManager->lastFile()).absoluteFilePath());
+    });
     connect(prefs->languageTab(), SIGNAL(closeMainwindow()), this, SLOT(close()));
     connect(prefs->languageTab(), SIGNAL(writeSettings()), this, SLOT(writeSettings()));
     connect(m_updateCheck, SIGNAL(showUpdateMessageBox(int, bool)), this, SLOT(showUpdateMessageBox(int, bool)));
