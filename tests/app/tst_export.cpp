@@ -141,6 +141,17 @@ class TestExport : public QObject
         return bin;
     }
 
+    // A stand-in lame slow to start reading, so that an export waits on it painting the
+    // window; a track of `seconds` to export as MP3 beside it, and another file to ask for.
+    bool prepareSlowExport(AnsweringWindow &answering, const QString &track, int seconds, const QString &other)
+    {
+        answering.answer = {QFileInfo(track).path() + "/" + QFileInfo(track).completeBaseName() + ".mp3",
+                            "MP3 (*.mp3)"};
+        return !fakeLame("sleep 1\nfor last in \"$@\"; do :; done\ncat > \"$last\"\n").isEmpty()
+               && writePcm16Wav(track, QByteArray(44100 * seconds * 4, '\x08'), 2)
+               && writePcm16Wav(other, QByteArray(200000 * 4, '\x10'), 2);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -583,13 +594,10 @@ private slots:
     // runs, a dropped file opens nothing and closing waits for the file.
     void exportsWaitForTheAnalysisAndHoldTheWindow()
     {
-        fakeLame("sleep 1\nfor last in \"$@\"; do :; done\ncat > \"$last\"\n");
         const QString track = m_dir.filePath("held.wav"), other = m_dir.filePath("other.wav");
-        QVERIFY(writePcm16Wav(track, QByteArray(44100 * 30 * 4, '\x08'), 2));
-        QVERIFY(writePcm16Wav(other, QByteArray(200000 * 4, '\x10'), 2));
         AnsweringWindow answering;
         MainWindow &window = answering.window;
-        answering.answer = {m_dir.filePath("held.mp3"), "MP3 (*.mp3)"};
+        QVERIFY(prepareSlowExport(answering, track, 30, other));
         QCOMPARE(window.open(track), 0);
         const bool analysing = window.metaDataThread()->isRunning();
         if (analysing) {
@@ -625,14 +633,11 @@ private slots:
     // question, drops the file open that came with it: track, riffs and window stay.
     void aCancelledCloseDropsTheOpenHeldWithIt()
     {
-        fakeLame("sleep 1\nfor last in \"$@\"; do :; done\ncat > \"$last\"\n");
         const QString track = m_dir.filePath("kept.wav"), other = m_dir.filePath("asked.wav");
-        QVERIFY(writePcm16Wav(track, QByteArray(44100 * 10 * 4, '\x08'), 2));
-        QVERIFY(writePcm16Wav(other, QByteArray(200000 * 4, '\x10'), 2));
         QStringList questions;
         AnsweringWindow answering;
         MainWindow &window = answering.window;
-        answering.answer = {m_dir.filePath("kept.mp3"), "MP3 (*.mp3)"};
+        QVERIFY(prepareSlowExport(answering, track, 10, other));
         // Cancel to the first question; a discard would let the riffs go to any later one.
         window.setMessageBoxHook([&questions](QMessageBox::Icon, const QString &title, const QString &,
                                               QMessageBox::StandardButtons, QMessageBox::StandardButton) {
