@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>分析仍在进行中！&lt;br /&gt;请等待处理完成&lt;br /&gt;后再保存音频。</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>内存不足，无法打开此文件！&lt;br /&gt;请关闭其他程序后重试。</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>Analysen kører stadig!&lt;br /&gt;Vent, til behandlingen er færdig,&lt;br /&gt;før du gemmer lyd.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Ikke nok hukommelse til denne fil!&lt;br /&gt;Luk andre programmer, og prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>¡El análisis sigue en curso!&lt;br /&gt;Espere a que termine el procesamiento&lt;br /&gt;antes de guardar el audio.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>¡No hay memoria suficiente para este archivo!&lt;br /&gt;Cierre otros programas e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

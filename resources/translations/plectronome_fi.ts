@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>Analyysi on yhä käynnissä!&lt;br /&gt;Odota, kunnes käsittely on valmis,&lt;br /&gt;ennen kuin tallennat ääntä.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Muisti ei riitä tälle tiedostolle!&lt;br /&gt;Sulje muita ohjelmia ja yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>L&apos;analyse est toujours en cours !&lt;br /&gt;Veuillez attendre la fin du traitement&lt;br /&gt;avant d&apos;enregistrer l&apos;audio.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Mémoire insuffisante pour ce fichier !&lt;br /&gt;Veuillez fermer d’autres programmes et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

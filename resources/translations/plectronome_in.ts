@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>विश्लेषण अभी चल रहा है!&lt;br /&gt;कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें&lt;br /&gt;और उसके बाद ऑडियो सहेजें।</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>इस फ़ाइल के लिए पर्याप्त मेमोरी नहीं है!&lt;br /&gt;कृपया दूसरे प्रोग्राम बंद करके फिर से प्रयास करें।</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

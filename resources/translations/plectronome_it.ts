@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>L&apos;analisi è ancora in corso!&lt;br /&gt;Attendi che l&apos;elaborazione sia terminata&lt;br /&gt;prima di salvare l&apos;audio.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Memoria insufficiente per questo file!&lt;br /&gt;Chiudi altri programmi e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

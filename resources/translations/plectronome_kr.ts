@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>분석이 아직 진행 중입니다!&lt;br /&gt;처리가 끝날 때까지 기다린 후&lt;br /&gt;오디오를 저장하세요.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>이 파일을 열 메모리가 부족합니다!&lt;br /&gt;다른 프로그램을 닫고 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

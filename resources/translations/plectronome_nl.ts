@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>De analyse loopt nog!&lt;br /&gt;Wacht tot de verwerking klaar is&lt;br /&gt;voordat u audio opslaat.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Niet genoeg geheugen voor dit bestand!&lt;br /&gt;Sluit andere programma’s en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>Analysen pågår fortsatt!&lt;br /&gt;Vent til behandlingen er ferdig&lt;br /&gt;før du lagrer lyd.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Ikke nok minne til denne filen!&lt;br /&gt;Lukk andre programmer og prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

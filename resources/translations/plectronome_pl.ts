@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>Analiza nadal trwa!&lt;br /&gt;Poczekaj na zakończenie przetwarzania,&lt;br /&gt;zanim zapiszesz audio.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Za mało pamięci na ten plik!&lt;br /&gt;Zamknij inne programy i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>A análise ainda está a decorrer!&lt;br /&gt;Aguarde até o processamento terminar&lt;br /&gt;antes de guardar o áudio.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Memória insuficiente para este ficheiro!&lt;br /&gt;Feche outros programas e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

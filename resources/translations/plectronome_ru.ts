@@ -396,6 +396,10 @@
         <source>Meta data extraction still running!&lt;br /&gt;Please wait till processing is finished&lt;br /&gt;before saving audio.</source>
         <translation>Анализ ещё выполняется!&lt;br /&gt;Дождитесь окончания обработки,&lt;br /&gt;прежде чем сохранять аудио.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Недостаточно памяти для этого файла!&lt;br /&gt;Закройте другие программы и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>
