@@ -57,14 +57,16 @@ public:
     // ---- Opening and decoding audio files ----------------------------------------
     // Result of open(): 0 loaded, 1 refused or cancelled, -1 failed.
     // Result of decodeAudioFile(): 0 decoded, -1 not loaded, -2 too short, -3 too large,
-    // -4 a sample rate outside what the player plays. The loaded track is replaced only
-    // once the new one is decoded whole; any refusal leaves it as it was.
+    // -4 a sample rate outside what the player plays, -5 the memory for it ran short. The
+    // loaded track is replaced only once the new one is decoded whole; any refusal leaves
+    // it as it was.
     enum DecodeResult {
         DecodeOk = 0,
         DecodeFailed = -1,
         DecodeTooSmall = -2,
         DecodeTooLarge = -3,
-        DecodeUnsupportedRate = -4
+        DecodeUnsupportedRate = -4,
+        DecodeOutOfMemory = -5
     };
     static constexpr int minimumFrames = 100000;
     static constexpr int maximumFrames = 0x1FC00000;
@@ -159,9 +161,12 @@ public:
     // True when the riffs or the song differ from what the last session saved or loaded
     // held (or, with no session, from the empty riffs a track starts with).
     bool riffsAndSongUnsaved() const;
-    // Before the window closes: when the riffs or the song are unsaved, asks whether to save
-    // the session, discard them or cancel. True when the caller may go on.
-    bool mayDiscardRiffsAndSong();
+    // Before the window closes, and before another track or a session takes their place:
+    // when the riffs or the song are unsaved, asks whether to save the session, discard them
+    // or cancel. True when the caller may go on. A discard is remembered when rememberDiscard
+    // (the close after a relaunch asks no more); an open asks without, so that the riffs of a
+    // file then refused stay unsaved.
+    bool mayDiscardRiffsAndSong(bool rememberDiscard = true);
     // The name "Save Session As..." proposes: the sessions folder and the audio file's
     // name without its folder and its audio extensions.
     static QString proposedSessionPath(const QString &sessionsFolder, const QString &audioPath);

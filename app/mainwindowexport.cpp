@@ -80,10 +80,14 @@ public:
     ~ExportEventHold() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
-        for (const QString &file : m_filesToOpen)
-            QCoreApplication::postEvent(QCoreApplication::instance(), new QFileOpenEvent(file));
-        if (m_closeAsked)
+        // A close goes first and alone: the files asked for with it go with the window, or,
+        // when the user keeps the window, are dropped with the close.
+        if (m_closeAsked) {
             QMetaObject::invokeMethod(m_window, "close", Qt::QueuedConnection);
+        } else {
+            for (const QString &file : m_filesToOpen)
+                QCoreApplication::postEvent(QCoreApplication::instance(), new QFileOpenEvent(file));
+        }
     }
 
 protected:

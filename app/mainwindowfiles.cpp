@@ -140,6 +140,14 @@ private:
     std::unique_ptr<float[]> m_right;
 };
 
+// The refusal that an audio-layer error stands for, when a file does not open or decode.
+int layerRefusal(int error)
+{
+    if (error == audiolayer::ErrorSampleRate)
+        return MainWindow::DecodeUnsupportedRate;
+    return error == audiolayer::ErrorMemory ? MainWindow::DecodeOutOfMemory : MainWindow::DecodeFailed;
+}
+
 // Releases the decoding stream and the no-sound device on every way out.
 class DecodeSession
 {
@@ -220,13 +228,13 @@ int MainWindow::open(const QString &fn, bool isCDTrack)
         showMessageBox(QMessageBox::Warning, tr("Cannot load file"), decodeFailureText(openable));
         return -1;
     }
+    // Every way in comes here: riffs or a song not saved go only when the user says so.
+    if (!mayDiscardRiffsAndSong(false))
+        return 1;
 
-    // The file decodes into arrays of its own: the loaded track, its riffs, its song and its
-    // session stay as they are until the new track is whole, and a refusal costs nothing.
-    // Playback stops for the decoding; a refusal puts the play position back where it was.
-    const int playedTo = m_audioPlayer->playPosition();
-    if (m_audioPlayer->isPlaying())
-        m_audioPlayer->stop(false);
+    // The file decodes into arrays of its own: the loaded track, its riffs, its song, its
+    // session and its playback stay as they are until the new track is whole, and a
+    // refusal costs nothing.
     Plotter *plotter = m_waveBg->plotter();
     QWidget *const trackViews[] = {plotter, m_waveBg->smallPlot(), m_waveBg->smallPlotPlayMarker()};
     bool shown[3];
@@ -245,12 +253,13 @@ int MainWindow::open(const QString &fn, bool isCDTrack)
         m_waveBg->clearProgressLabel();
         for (int i = 0; i < 3; ++i)
             trackViews[i]->setVisible(shown[i]);
-        m_audioPlayer->setPlayPosition(playedTo);
         showMessageBox(QMessageBox::Warning, tr("Cannot load file"), decodeFailureText(result));
         return -1;
     }
 
     // Only now is the loaded track let go.
+    if (m_audioPlayer->isPlaying())
+        m_audioPlayer->stop(false);
     releaseTrack();
     setWindowTitle(m_title);
     resetForNewFile();
@@ -356,7 +365,7 @@ int MainWindow::checkDecodable(const QString &path)
     if (!probe) {
         const int error = audiolayer::lastError();
         printLayerError("file not loaded");
-        return error == audiolayer::ErrorSampleRate ? DecodeUnsupportedRate : DecodeFailed;
+        return layerRefusal(error);
     }
     // A length the file states beyond what a track may hold is known before decoding.
     const bool tooLarge = audiolayer::announcedFrames(probe) > maximumFrames;
@@ -370,6 +379,8 @@ QString MainWindow::decodeFailureText(int result)
         return tr("File too small!<br />Please choose another file.");
     if (result == DecodeTooLarge)
         return tr("File too large!<br />Please choose another file.");
+    if (result == DecodeOutOfMemory)
+        return tr("Not enough memory for this file!<br />Please close other programs and try again.");
     if (result == DecodeUnsupportedRate)
         return tr("The sample rate of this file is not supported!<br />"
                   "Please choose a file recorded at %1 kHz to %2 kHz.")
@@ -404,7 +415,7 @@ int MainWindow::decodeTrack(const QString &path, DecodedTrack &track)
     if (!stream) {
         const int error = audiolayer::lastError();
         printLayerError("file not loaded");
-        return error == audiolayer::ErrorSampleRate ? DecodeUnsupportedRate : DecodeFailed;
+        return layerRefusal(error);
     }
     session.setStream(stream);
 
@@ -435,24 +446,27 @@ int MainWindow::decodeTrack(const QString &path, DecodedTrack &track)
                                          qint64(maximumFrames)})
                      : qint64(1) << 20;
     if (!samples.reserve(firstCapacity))
-        return DecodeTooLarge;
+        return DecodeOutOfMemory;
 
     const int blockBytes = 20000;
     const int frameBytes = channels * int(sizeof(float));
     std::vector<float> block(size_t(blockBytes / sizeof(float)));
     ProgressBar *progress = m_waveBg->progressBar();
     int shown = 0;
+    int endError = audiolayer::ErrorNone;
     while (audiolayer::activity(stream) != audiolayer::Activity::Stopped) {
         const int bytes = audiolayer::readFloats(stream, block.data(), blockBytes);
-        if (bytes <= 0)
+        if (bytes <= 0) {
+            endError = audiolayer::lastError();
             break;
+        }
         const qint64 frames = bytes / frameBytes;
         const qint64 needed = samples.count() + frames;
         if (needed > maximumFrames)
             return DecodeTooLarge;
         if (needed > samples.capacity()
             && !samples.reserve(std::min<qint64>(std::max(needed, samples.capacity() * 3 / 2), maximumFrames)))
-            return DecodeTooLarge;
+            return DecodeOutOfMemory;
         if (expected > 0) {
             const float percent = std::min(100.0f, float(samples.count()) / float(expected) * 100.0f);
             while (percent > shown + 1) {
@@ -463,12 +477,15 @@ int MainWindow::decodeTrack(const QString &path, DecodedTrack &track)
         samples.append(block.data(), frames);
     }
 
+    // A decoder that ran out of memory ended early: what it gave is not the file.
+    if (endError == audiolayer::ErrorMemory)
+        return DecodeOutOfMemory;
     if (samples.count() < minimumFrames)
         return DecodeTooSmall;
     float *left = nullptr;
     float *right = nullptr;
     if (!samples.release(&left, &right))
-        return DecodeTooLarge;
+        return DecodeOutOfMemory;
     session.close();
 
     track.left.reset(left);

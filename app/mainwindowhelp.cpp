@@ -10,7 +10,9 @@
 #include "audio/audioplayer.h"
 #include "preferences/preferencesmenu.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -29,6 +31,17 @@ void MainWindow::connectPreferences()
             Qt::DirectConnection);
     // A relaunch first asks about unsaved riffs: the new run must not start if this one stays.
     prefs->languageTab()->setCloseCheck([this]() { return mayDiscardRiffsAndSong(); });
+    // The new run opens what this one has open: the track's session when it has one (saved
+    // or loaded since the track opened), else the track; each only when its name tells
+    // the command line what it is.
+    prefs->languageTab()->setRelaunchArguments([this]() {
+        QString reopen;
+        if (m_loaded && m_saveSessionAct->isEnabled() && fileKind(m_confirmedSessionFile) == SessionFile)
+            reopen = m_confirmedSessionFile;
+        else if (m_loaded && fileKind(m_pathsManager->lastFile()) == AudioFile)
+            reopen = m_pathsManager->lastFile();
+        return reopen.isEmpty() ? QStringList() : QStringList(QFileInfo(reopen).absoluteFilePath());
+    });
     connect(prefs->languageTab(), SIGNAL(closeMainwindow()), this, SLOT(close()));
     connect(prefs->languageTab(), SIGNAL(writeSettings()), this, SLOT(writeSettings()));
     connect(m_updateCheck, SIGNAL(showUpdateMessageBox(int, bool)), this, SLOT(showUpdateMessageBox(int, bool)));

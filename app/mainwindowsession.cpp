@@ -176,7 +176,7 @@ bool MainWindow::riffsAndSongUnsaved() const
     return m_loaded && !currentSession().sameRiffsAndSong(m_heldRiffsAndSong);
 }
 
-bool MainWindow::mayDiscardRiffsAndSong()
+bool MainWindow::mayDiscardRiffsAndSong(bool rememberDiscard)
 {
     if (!riffsAndSongUnsaved())
         return true;
@@ -186,14 +186,16 @@ bool MainWindow::mayDiscardRiffsAndSong()
                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Discard) {
         // Asked once: what follows (the close after a relaunch) does not ask again.
-        holdRiffsAndSong();
+        if (rememberDiscard)
+            holdRiffsAndSong();
         return true;
     }
     if (answer != QMessageBox::Save)
         return false;
-    // The session this track was saved in or loaded from, else a new one.
-    if (m_saveSessionAct->isEnabled())
-        saveSessionFile();
+    // The session this track was saved in or loaded from, else a new one. Not the session
+    // path itself: a session being loaded by name holds it already.
+    if (m_saveSessionAct->isEnabled() && !m_confirmedSessionFile.isEmpty())
+        writeSessionFile(m_confirmedSessionFile);
     else
         saveSessionFileAs();
     return !riffsAndSongUnsaved();
@@ -320,6 +322,9 @@ bool MainWindow::loadSessionFile(const QString &path)
     if (!namesTrack && !m_loaded)
         return false;
     const bool sameTrack = m_loaded && (!namesTrack || audio == m_pathsManager->lastFile());
+    // Another track asks as it opens; on this one the session's riffs replace these.
+    if (sameTrack && !mayDiscardRiffsAndSong(false))
+        return false;
     if (!sameTrack) {
         if (open(audio, false) != 0)
             return false;

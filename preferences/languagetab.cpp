@@ -18,7 +18,9 @@ LanguageTab::LanguageTab(QWidget *parent)
     : QWidget(parent)
     , m_group(new QButtonGroup(this))
     , m_apply(new QPushButton(tr("Apply"), this))
-    , m_launcher([](const QString &program) { return QProcess::startDetached(program, QStringList()); })
+    , m_launcher([](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments);
+    })
 {
     auto *group = new QGroupBox(tr("Select Language:"), this);
     // Two columns, read down the first and then the second: the dialog stays lower than
@@ -109,7 +111,8 @@ void LanguageTab::setLanguage()
 
     emit writeSettings();
     // This run closes either way; the new language is stored for the next start.
-    if (!m_launcher(QCoreApplication::applicationFilePath()))
+    const QStringList arguments = m_relaunchArguments ? m_relaunchArguments() : QStringList();
+    if (!m_launcher(QCoreApplication::applicationFilePath(), arguments))
         QMessageBox::information(nullptr, QStringLiteral("Plectronome"),
                                  tr("Plectronome could not start again by itself. Please start it again to "
                                     "see the new language."));

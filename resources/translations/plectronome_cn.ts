@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>文件夹 %1 在保存音频时被删除或重命名。&lt;br /&gt;未保存任何内容。</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>内存不足，无法打开此文件！&lt;br /&gt;请关闭其他程序后重试。</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

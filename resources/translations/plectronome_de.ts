@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>Der Ordner %1 wurde beim Speichern des Audios gelöscht oder umbenannt.&lt;br /&gt;Es wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Nicht genug Arbeitsspeicher für diese Datei!&lt;br /&gt;Bitte schließen Sie andere Programme und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>Mappen %1 blev slettet eller omdøbt, mens lyden blev gemt.&lt;br /&gt;Intet blev gemt.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Ikke nok hukommelse til denne fil!&lt;br /&gt;Luk andre programmer, og prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

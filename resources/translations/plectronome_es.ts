@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>La carpeta %1 se ha eliminado o renombrado mientras se guardaba el audio.&lt;br /&gt;No se ha guardado nada.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>¡No hay memoria suficiente para este archivo!&lt;br /&gt;Cierre otros programas e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

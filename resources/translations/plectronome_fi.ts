@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>Kansio %1 poistettiin tai nimettiin uudelleen äänen tallennuksen aikana.&lt;br /&gt;Mitään ei tallennettu.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Muisti ei riitä tälle tiedostolle!&lt;br /&gt;Sulje muita ohjelmia ja yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

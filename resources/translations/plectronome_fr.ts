@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>Le dossier %1 a été supprimé ou renommé pendant l&apos;enregistrement de l&apos;audio.&lt;br /&gt;Rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Mémoire insuffisante pour ce fichier !&lt;br /&gt;Veuillez fermer d’autres programmes et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>ऑडियो सहेजते समय फ़ोल्डर %1 हटा दिया गया या उसका नाम बदल दिया गया।&lt;br /&gt;कुछ भी सहेजा नहीं गया।</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>इस फ़ाइल के लिए पर्याप्त मेमोरी नहीं है!&lt;br /&gt;कृपया दूसरे प्रोग्राम बंद करके फिर से प्रयास करें।</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

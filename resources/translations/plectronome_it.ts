@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>La cartella %1 è stata eliminata o rinominata durante il salvataggio dell&apos;audio.&lt;br /&gt;Non è stato salvato nulla.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Memoria insufficiente per questo file!&lt;br /&gt;Chiudi altri programmi e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>オーディオの保存中にフォルダー %1 が削除されたか、名前が変更されました。&lt;br /&gt;何も保存されませんでした。</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>このファイルを開くためのメモリが足りません。&lt;br /&gt;ほかのプログラムを閉じてから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

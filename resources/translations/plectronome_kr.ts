@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>오디오를 저장하는 동안 폴더 %1이(가) 삭제되었거나 이름이 바뀌었습니다.&lt;br /&gt;아무것도 저장되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>이 파일을 열 메모리가 부족합니다!&lt;br /&gt;다른 프로그램을 닫고 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

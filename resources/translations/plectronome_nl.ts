@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>De map %1 is verwijderd of hernoemd terwijl de audio werd opgeslagen.&lt;br /&gt;Er is niets opgeslagen.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Niet genoeg geheugen voor dit bestand!&lt;br /&gt;Sluit andere programma’s en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>Mappen %1 ble slettet eller gitt nytt navn mens lyden ble lagret.&lt;br /&gt;Ingenting ble lagret.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Ikke nok minne til denne filen!&lt;br /&gt;Lukk andre programmer og prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>Folder %1 został usunięty lub przemianowany podczas zapisywania dźwięku.&lt;br /&gt;Nic nie zostało zapisane.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Za mało pamięci na ten plik!&lt;br /&gt;Zamknij inne programy i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

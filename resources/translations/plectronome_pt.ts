@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>A pasta %1 foi removida ou mudou de nome enquanto o áudio era guardado.&lt;br /&gt;Nada foi guardado.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Memória insuficiente para este ficheiro!&lt;br /&gt;Feche outros programas e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>Папка %1 была удалена или переименована во время сохранения звука.&lt;br /&gt;Ничего не сохранено.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Недостаточно памяти для этого файла!&lt;br /&gt;Закройте другие программы и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

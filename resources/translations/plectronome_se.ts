@@ -400,6 +400,10 @@
         <source>The folder %1 was removed or renamed while the audio was saved.&lt;br /&gt;Nothing was saved.</source>
         <translation>Mappen %1 togs bort eller bytte namn medan ljudet sparades.&lt;br /&gt;Inget sparades.</translation>
     </message>
+    <message>
+        <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
+        <translation>Inte tillräckligt med minne för den här filen!&lt;br /&gt;Stäng andra program och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

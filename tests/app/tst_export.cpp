@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileOpenEvent>
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
@@ -149,6 +150,17 @@ class TestExport : public QObject
             return QString();
         qputenv("PATH", QFile::encodeName(bin) + ":" + m_path);
         return bin;
+    }
+
+    // A stand-in lame slow to start reading, so that an export waits on it painting the
+    // window; a track of `seconds` to export as MP3 beside it, and another file to ask for.
+    bool prepareSlowExport(AnsweringWindow &answering, const QString &track, int seconds, const QString &other)
+    {
+        answering.answer = {QFileInfo(track).path() + "/" + QFileInfo(track).completeBaseName() + ".mp3",
+                            "MP3 (*.mp3)"};
+        return !fakeLame("sleep 1\nfor last in \"$@\"; do :; done\ncat > \"$last\"\n").isEmpty()
+               && writePcm16Wav(track, QByteArray(44100 * seconds * 4, '\x08'), 2)
+               && writePcm16Wav(other, QByteArray(200000 * 4, '\x10'), 2);
     }
 
 private slots:
@@ -672,13 +684,10 @@ private slots:
     // runs, a dropped file opens nothing and closing waits for the file.
     void exportsWaitForTheAnalysisAndHoldTheWindow()
     {
-        fakeLame("sleep 1\nfor last in \"$@\"; do :; done\ncat > \"$last\"\n");
         const QString track = m_dir.filePath("held.wav"), other = m_dir.filePath("other.wav");
-        QVERIFY(writePcm16Wav(track, QByteArray(44100 * 30 * 4, '\x08'), 2));
-        QVERIFY(writePcm16Wav(other, QByteArray(200000 * 4, '\x10'), 2));
         AnsweringWindow answering;
         MainWindow &window = answering.window;
-        answering.answer = {m_dir.filePath("held.mp3"), "MP3 (*.mp3)"};
+        QVERIFY(prepareSlowExport(answering, track, 30, other));
         QCOMPARE(window.open(track), 0);
         const bool analysing = window.metaDataThread()->isRunning();
         if (analysing) {
@@ -708,6 +717,41 @@ private slots:
         QVERIFY2(answering.messages.isEmpty(), qPrintable(answering.messages.join('\n')));
         if (!analysing)
             QSKIP("the analysis ended before the exports could be refused; the rest was checked");
+    }
+
+    // A close asked for during an export, and kept off by Cancel to the unsaved riffs'
+    // question, drops the file open that came with it: track, riffs and window stay.
+    void aCancelledCloseDropsTheOpenHeldWithIt()
+    {
+        const QString track = m_dir.filePath("kept.wav"), other = m_dir.filePath("asked.wav");
+        QStringList questions;
+        AnsweringWindow answering;
+        MainWindow &window = answering.window;
+        QVERIFY(prepareSlowExport(answering, track, 10, other));
+        // Cancel to the first question; a discard would let the riffs go to any later one.
+        window.setMessageBoxHook([&questions](QMessageBox::Icon, const QString &title, const QString &,
+                                              QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            questions << title;
+            return questions.size() == 1 ? QMessageBox::Cancel : QMessageBox::Discard;
+        });
+        QCOMPARE(window.open(track), 0);
+        QVERIFY(window.metaDataThread()->wait(120000));
+        setBeatsAndRiff(window, 1000, 22050, 16, 2, 3);
+        QVERIFY(window.riffsAndSongUnsaved());
+        window.show();
+        QTimer::singleShot(0, &window, [&] {
+            QFileOpenEvent open(other);
+            QCoreApplication::sendEvent(qApp, &open);
+            window.close();
+        });
+        window.exportAudioMP3();
+        QCOMPARE(QFileInfo(answering.answer.path).size(), qint64(44 + 44100 * 10 * 4));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(questions, QStringList{"Unsaved riffs"});
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.pathsManager()->lastFile(), track);
+        QVERIFY(window.riffsAndSongUnsaved());
     }
 
     void realEncoderDecodesBack()

@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -372,6 +373,9 @@ private slots:
         QCOMPARE(window.audioPlayer()->trackLength(), MainWindow::minimumFrames);
         QCOMPARE(window.waveBg()->plotter()->sampleCount(), MainWindow::minimumFrames);
         QCOMPARE(window.recentFiles(), QStringList() << m_minimum);
+        // The waveform, the overview strip and its play marker show the kept track again.
+        QVERIFY(!window.waveBg()->plotter()->isHidden() && !window.waveBg()->smallPlot()->isHidden());
+        QVERIFY(!window.waveBg()->smallPlotPlayMarker()->isHidden());
 
         // An empty file is refused like the corrupt one.
         const QString empty = path("empty.wav");
@@ -381,6 +385,44 @@ private slots:
         QCOMPARE(openAndSettle(window, empty), -1);
         QCOMPARE(m_messages.value(0).text, QString("Please select a different audio file."));
         QVERIFY(window.isTrackLoaded());
+    }
+
+    // A file refused because the memory for its samples ran short (here under an address-space
+    // limit, as a second long track meets it) says so; "File too large!" is for files too large.
+    void aFileRefusedForWantOfMemorySaysSo()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's own mappings do not run under an address-space limit");
+#endif
+        // Twenty minutes announced by the header, over a sparse file: it takes no disk.
+        const QString minutes = path("twenty-minutes.wav");
+        const quint32 bytes = 44100u * 1200u * 4u;
+        QVERIFY(writeWav(minutes, 0, 2));
+        QFile file(minutes);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(44 + bytes));
+        QByteArray size;
+        putLe32(size, 36 + bytes);
+        QVERIFY(file.seek(4) && file.write(size) == 4);
+        size.clear();
+        putLe32(size, bytes);
+        QVERIFY(file.seek(40) && file.write(size) == 4);
+        file.close();
+        MainWindow window;
+        attach(window);
+        QCOMPARE(openAndSettle(window, m_minimum), 0);
+        // Room for a little more than the program holds now: far less than the samples need.
+        rlimit old;
+        QCOMPARE(getrlimit(RLIMIT_AS, &old), 0);
+        rlimit tight = old;
+        tight.rlim_cur = std::min<rlim_t>(rlim_t(statusKb("VmSize:")) * 1024 + 16 * 1024 * 1024, old.rlim_max);
+        QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+        const int result = window.open(minutes);
+        QCOMPARE(setrlimit(RLIMIT_AS, &old), 0);
+        QCOMPARE(result, -1);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QString("Not enough memory for this file!<br />Please close other programs and try again."));
+        QCOMPARE(window.pathsManager()->lastFile(), m_minimum);
     }
 
     // What is no sound file of a rate we play is refused at once with a message that

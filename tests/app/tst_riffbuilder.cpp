@@ -127,6 +127,11 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(win.animatedLabels(), 0);
         QTest::mouseClick(win.jam->riffPlayButton(), Qt::LeftButton);
+        // The riff goes with the new track once the user lets it go.
+        win.w.setMessageBoxHook([](QMessageBox::Icon, const QString &title, const QString &,
+                                   QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            return title == "Unsaved riffs" ? QMessageBox::Discard : QMessageBox::Ok;
+        });
         QCOMPARE(win.w.open(m_track), 0);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(win.animatedLabels(), 0);

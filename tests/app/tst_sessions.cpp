@@ -22,7 +22,10 @@
 #include "../pcmwav.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QFileOpenEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -30,6 +33,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -701,12 +705,20 @@ private slots:
         QCOMPARE(win.messages.size(), 7);
         QVERIFY(win.messages[4].contains("File too large!"));
         QVERIFY(win.messages.last().contains("File too small!"));
-        // Refused while it plays: it stops where it played, not back at the start.
-        win.w.audioPlayer()->play();
-        win.w.audioPlayer()->setPlayPosition(44100);
-        QVERIFY(win.w.audioPlayer()->isPlaying());
+        // Refused while the track, a riff or the song plays: it plays on as it did.
+        AudioPlayer *player = win.w.audioPlayer();
+        player->play();
+        player->setPlayPosition(44100);
+        QVERIFY(player->isPlaying());
         win.w.openPath(m_dir.path() + "/short.wav", true);
-        QVERIFY(!win.w.audioPlayer()->isPlaying() && win.w.audioPlayer()->playPosition() >= 44100);
+        QVERIFY(player->isPlaying() && !player->isRiffOrSongPlaying() && player->playPosition() >= 44100);
+        for (bool song : {false, true}) {
+            song ? player->playSong() : player->playRiff();
+            QVERIFY(song ? player->isSongPlaying() : player->isRiffPlaying());
+            win.w.openPath(m_dir.path() + "/short.wav", true);
+            QVERIFY(win.messages.last().contains("File too small!"));
+            QVERIFY(player->isPlaying() && (song ? player->isSongPlaying() : player->isRiffPlaying()));
+        }
     }
 
     // Quitting, or relaunching for another language, asks before riffs or a song that no
@@ -746,6 +758,108 @@ private slots:
         win.answer = QMessageBox::Discard;
         QVERIFY(win.w.close());
         QCOMPARE(win.messages.size(), 2);
+    }
+
+    // Every way in to another track, and a session over these riffs, asks the same question
+    // first: Cancel keeps the track, riffs, song, play position and session; a discard for a
+    // file then refused keeps them unsaved; Save writes the session they belong to, never
+    // the one being loaded.
+    void everyWayInAsksBeforeUnsavedRiffsAreLost()
+    {
+        const QString other = m_dir.path() + "/other.wav", otherSession = m_dir.path() + "/other.pq";
+        const QString session = m_dir.path() + "/this.pq", tooShort = m_dir.path() + "/too-short.wav";
+        makeTrack(other);
+        QVERIFY(writePcm16Wav(tooShort, QByteArray(44100 * 4, '\x10'), 2));
+        {
+            Window win;
+            QCOMPARE(win.w.open(other), 0);
+            win.saveAnswer = otherSession;
+            win.w.saveSessionFileAs();
+        }
+        const QByteArray otherSaved = readAll(otherSession);
+        Window win;
+        QCOMPARE(win.w.open(m_track), 0);
+        win.saveAnswer = session;
+        win.w.saveSessionFileAs();
+        buildRiff(win.jam(), 2);
+        win.jam()->songStep()->setRiffFromMenu(0, 0);
+        win.w.audioPlayer()->setPlayPosition(44100);
+        const SessionDocument before = win.w.currentSession();
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(other)});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QFileOpenEvent fileOpen(other);
+        win.w.setCommandLine({"plectronome", other});
+        const auto recent = [&win](const QString &path) {
+            win.w.setRecentFiles({path});
+            win.w.loadRecent(win.w.recentFilesMenu()->actions().value(0));
+        };
+        const std::function<void()> waysIn[] = {
+            [&] {
+                win.openAnswer = other;
+                win.w.open();
+            },
+            [&] { recent(other); },
+            [&] {
+                // As from a file manager: the drag enters, then drops.
+                QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&win.w, &enter);
+                QCoreApplication::sendEvent(&win.w, &drop);
+            },
+            [&] { QMetaObject::invokeMethod(&win.w, "delayedLoad"); },
+            [&] { QCoreApplication::sendEvent(qApp, &fileOpen); },
+            [&] { recent(otherSession); },
+            [&] {
+                win.openAnswer = session;
+                win.w.loadSession();
+            },
+        };
+        for (const auto &wayIn : waysIn) {
+            win.messages.clear();
+            wayIn();
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents(); // drops and file-open events open from the event loop
+            QVERIFY2(win.messages.size() == 1, qPrintable(QString::number(&wayIn - waysIn)));
+            QVERIFY(win.messages[0].startsWith("Unsaved riffs: "));
+            QVERIFY(win.w.currentSession().sameRiffsAndSong(before));
+            QCOMPARE(win.w.pathsManager()->lastFile(), m_track);
+            QCOMPARE(win.w.audioPlayer()->playPosition(), 44100);
+            QCOMPARE(win.w.pathsManager()->sessionFile(), session);
+        }
+        win.answer = QMessageBox::Discard;
+        QCOMPARE(win.w.open(tooShort), -1);
+        QVERIFY(win.w.riffsAndSongUnsaved());
+        win.answer = QMessageBox::Save;
+        recent(otherSession);
+        QCOMPARE(win.w.pathsManager()->lastFile(), other);
+        QCOMPARE(win.w.pathsManager()->sessionFile(), otherSession);
+        QCOMPARE(readAll(otherSession), otherSaved);
+        SessionDocument saved;
+        QVERIFY(saved.parse(readAll(session)));
+        QVERIFY(saved.riffs[0].hasSteps);
+    }
+
+    // "Relaunch Now" starts the new run with what this one has open: the track's session
+    // when it has one, else the track.
+    void relaunchReopensTheTrackOrItsSession()
+    {
+        const QString session = m_dir.path() + "/relaunch.pq";
+        QList<QStringList> launched;
+        for (bool withSession : {false, true}) {
+            Window win;
+            win.w.preferencesMenu()->languageTab()->setLauncher(
+                [&launched](const QString &, const QStringList &arguments) {
+                    launched << arguments;
+                    return true;
+                });
+            QCOMPARE(win.w.open(m_track), 0);
+            if (withSession) {
+                win.saveAnswer = session;
+                win.w.saveSessionFileAs();
+            }
+            relaunchInAnotherLanguage(win.w);
+        }
+        QCOMPARE(launched, (QList<QStringList>{{m_track}, {session}}));
     }
 };
 
