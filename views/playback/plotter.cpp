@@ -316,6 +316,10 @@ void Plotter::drawWaveform()
             // Each column is one stroke from its peak above the centre row to its peak
             // below it; the centre row joins them. Written row by row into the image.
             QImage image(columns, pixmapHeight, QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull()) { // no memory left for it: this piece stays blank
+                (half == 0 ? lefts : rights).append(QPixmap());
+                continue;
+            }
             for (int y = 0; y < pixmapHeight; ++y) {
                 auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
                 if (y == centreRow) {
