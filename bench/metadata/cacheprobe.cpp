@@ -1,7 +1,6 @@
 // cacheprobe: time from handing a 4-minute track to the analysis thread until its results
-// arrive, against reading the same results back from the cache file, and the time the
-// recording mark of the audio file takes (the median of 21 runs; the file is in the
-// page cache, as it is right after decoding).
+// arrive, against reading the same results back from the cache file (the cost of the
+// sound mark against the decode: soundmarkprobe).
 // Usage: cacheprobe [AUDIO_FILE]   (without a file a generated song is used, written
 // as a 16-bit stereo WAV file)
 #include "audio/layer/audiolayer.h"
@@ -77,22 +76,6 @@ bool writeStereoWav(const QString &path, const std::vector<float> &mono)
     return writePcm16Wav(path, pcm, 2);
 }
 
-// The median time of the recording mark of the file, in milliseconds.
-double markMs(const QString &path)
-{
-    std::vector<double> runs;
-    for (int i = 0; i < 21; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        const QString mark = recordingMark(path);
-        runs.push_back(clock.nsecsElapsed() / 1e6);
-        if (mark.isEmpty())
-            return -1;
-    }
-    std::nth_element(runs.begin(), runs.begin() + 10, runs.end());
-    return runs[10];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -138,8 +121,8 @@ int main(int argc, char **argv)
     const double cacheMs = second.nsecsElapsed() / 1e6;
 
     std::printf("{\"track_seconds\": %.1f, \"analysis_ms\": %.1f, \"cache_ms\": %.3f, \"cache_ok\": %s, "
-                "\"beats\": %d, \"tempo\": %.2f, \"file_bytes\": %lld, \"mark_ms\": %.3f}\n",
+                "\"beats\": %d, \"tempo\": %.2f}\n",
                 double(song.size()) / rate, analysisMs, cacheMs, ok ? "true" : "false",
-                int(fromCache.beats.size()), double(fromCache.tempo), QFileInfo(audio).size(), markMs(audio));
+                int(fromCache.beats.size()), double(fromCache.tempo));
     return ok ? 0 : 1;
 }
