@@ -14,10 +14,11 @@ namespace {
 const char *const kSectionNames[5] = {"fileName: ", "beats: ", "chordVec1: ", "chordVecDetected1: ", "tempo: "};
 const char *const kRecordingName = "recording: ";
 
-// The fingerprint runs four independent lanes, so that the multiplications overlap.
+// The fingerprint reads the samples two at a time in four independent lanes, so that
+// the multiplications overlap and the cost stays near that of reading the memory once.
 constexpr quint64 kMarkPrime = 0x9e3779b97f4a7c15ULL;
 
-inline quint64 markStep(quint64 lane, quint32 word)
+inline quint64 markStep(quint64 lane, quint64 word)
 {
     // A bijection of the lane for any word: a changed sample always changes the lane.
     const quint64 mixed = (lane ^ word) * kMarkPrime;
@@ -26,21 +27,24 @@ inline quint64 markStep(quint64 lane, quint32 word)
 
 quint64 fingerprintSamples(const float *samples, qint64 count, quint64 seed)
 {
-    quint64 lanes[4] = {seed, seed + 1, seed + 2, seed + 3};
-    quint32 words[4];
+    quint64 lane0 = seed, lane1 = seed + 1, lane2 = seed + 2, lane3 = seed + 3;
+    quint64 words[4];
     qint64 i = 0;
-    for (; i + 4 <= count; i += 4) {
+    for (; i + 8 <= count; i += 8) {
         std::memcpy(words, samples + i, sizeof(words));
-        for (int lane = 0; lane < 4; ++lane)
-            lanes[lane] = markStep(lanes[lane], words[lane]);
+        lane0 = markStep(lane0, words[0]);
+        lane1 = markStep(lane1, words[1]);
+        lane2 = markStep(lane2, words[2]);
+        lane3 = markStep(lane3, words[3]);
     }
     for (; i < count; ++i) {
-        std::memcpy(words, samples + i, sizeof(quint32));
-        lanes[0] = markStep(lanes[0], words[0]);
+        quint32 word;
+        std::memcpy(&word, samples + i, sizeof(word));
+        lane0 = markStep(lane0, word);
     }
     quint64 hash = quint64(count);
-    for (quint64 lane : lanes)
-        hash = markStep(markStep(hash, quint32(lane)), quint32(lane >> 32));
+    for (quint64 lane : {lane0, lane1, lane2, lane3})
+        hash = markStep(hash, lane);
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdULL;
     return hash ^ (hash >> 33);
