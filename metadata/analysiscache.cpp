@@ -238,9 +238,12 @@ AnalysisCacheChoice findAnalysisCache(const QString &dataFolder, const QString &
 {
     AnalysisCacheChoice choice;
     choice.mark = mark;
-    const QString names[2] = {analysisCachePath(dataFolder, audioPath),
-                              namesakeCachePath(analysisCachePath(dataFolder, audioPath), mark)};
-    for (const QString &path : names) {
+    const QString first = analysisCachePath(dataFolder, audioPath);
+    const QString namesake = namesakeCachePath(first, mark);
+    // The namesake's name holds nothing but this recording's cache: looked at first, so
+    // that a first-form cache without a mark under the name is taken only when the
+    // recording has none of its own.
+    for (const QString &path : {namesake, first}) {
         if (!path.isEmpty() && readAnalysisCache(path, audioPath, trackFrames, choice.contents, mark)) {
             choice.path = path;
             choice.found = true;
@@ -249,7 +252,7 @@ AnalysisCacheChoice findAnalysisCache(const QString &dataFolder, const QString &
     }
     choice.contents = AnalysisCacheContents();
     // A cache that stands there, read or not, may hold another recording's corrections.
-    for (const QString &path : names) {
+    for (const QString &path : {first, namesake}) {
         if (!path.isEmpty() && !QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) {
             choice.path = path;
             break;
