@@ -5,6 +5,7 @@
 // 16-bit stereo WAV of generated sound are written to a temporary folder and used)
 #include "audio/layer/audiolayer.h"
 #include "metadata/analysiscache.h"
+#include "tests/pcmwav.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,22 +27,7 @@ bool writeWav(const QString &path, int minutes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QByteArray header("RIFF");
-    char word[4];
-    auto put32 = [&](quint32 v) { qToLittleEndian(v, word); header.append(word, 4); };
-    auto put16 = [&](quint16 v) { qToLittleEndian(v, word); header.append(word, 2); };
-    put32(36 + frames * 4);
-    header += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(44100);
-    put32(44100 * 4);
-    put16(4);
-    put16(16);
-    header += "data";
-    put32(frames * 4);
-    file.write(header);
+    file.write(pcm16WavHeader(frames * 4, 2));
     QByteArray block(44100 * 4, Qt::Uninitialized);
     quint32 noise = 1;
     for (quint32 start = 0; start < frames; start += 44100) {
