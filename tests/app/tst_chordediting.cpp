@@ -240,7 +240,7 @@ private slots:
         song = dirs.filePath("moved/01 Intro.wav");
         reopen(song, "move");
         QCOMPARE(window.open(namesake), 0);
-        QVERIFY(window.metaDataThread()->isRunning());
+        QVERIFY(!window.waveBg()->plotter()->processingLabel()->isHidden());
         QVERIFY(analysed(window));
         QVERIFY(meta->chordVec != corrected);
         const QVector<QString> namesakeChords = meta->chordVec;

@@ -10,6 +10,8 @@
 #include "audio/audioplayer.h"
 #include "views/playback/custombutton.h"
 #include "views/playback/progressbar.h"
+#include "views/playback/plotter.h"
+#include "views/chords/processinglabel.h"
 #include "views/playback/smallplot.h"
 #include "views/playback/smallplotplaymarker.h"
 #include "views/playback/transportwidget.h"
@@ -518,6 +520,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         MetaData *metaData = window.metaDataThread()->metaData();
+        const QWidget *analysing = window.waveBg()->plotter()->processingLabel();
         const QString take = path("edited take.wav");
         QVERIFY(writeClickWav(take, 120.0, 20.0));
         const QDateTime recorded = QFileInfo(take).lastModified();
@@ -531,7 +534,7 @@ private slots:
         QVERIFY(edited.flush() && edited.setFileTime(recorded, QFileDevice::FileModificationTime));
         edited.close();
         QCOMPARE(window.open(take), 0);
-        QVERIFY(window.metaDataThread()->isRunning());
+        QVERIFY(!analysing->isHidden());
         QVERIFY(window.metaDataThread()->wait(eventuallyMs));
         QCoreApplication::processEvents();
 
@@ -557,7 +560,7 @@ private slots:
         QVERIFY(swap.swapped);
         QVERIFY2(std::abs(metaData->tempo - 120.0f) < 2.0f, qPrintable(QString::number(metaData->tempo)));
         QCOMPARE(window.open(swapped), 0);
-        QVERIFY(window.metaDataThread()->isRunning());
+        QVERIFY(!analysing->isHidden());
         QVERIFY(window.metaDataThread()->wait(eventuallyMs));
         QCoreApplication::processEvents();
         QVERIFY2(std::abs(metaData->tempo - 90.0f) < 2.0f, qPrintable(QString::number(metaData->tempo)));
