@@ -50,6 +50,15 @@ quint64 fingerprintSamples(const float *samples, qint64 count, quint64 seed)
     return hash ^ (hash >> 33);
 }
 
+// True when both paths name one file.
+bool sameFile(const QString &stored, const QString &audioPath)
+{
+    if (stored == audioPath)
+        return true;
+    const QString canonical = QFileInfo(stored).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(audioPath).canonicalFilePath();
+}
+
 // The rounding a beat got from the first writers' six significant digits.
 double sixDigitRounding(double value)
 {
@@ -194,13 +203,7 @@ bool analysisCacheDescribes(const AnalysisCacheContents &contents, const QString
         return contents.recording == mark;
     if (contents.fileName.isEmpty() || audioPath.isEmpty())
         return false;
-    if (contents.fileName == audioPath)
-        return true;
-    const QFileInfo stored(contents.fileName);
-    if (!stored.exists())
-        return true;
-    const QString canonical = stored.canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(audioPath).canonicalFilePath();
+    return sameFile(contents.fileName, audioPath) || !QFileInfo::exists(contents.fileName);
 }
 
 bool readAnalysisCache(const QString &path, const QString &audioPath, qint64 trackFrames,
@@ -243,17 +246,23 @@ AnalysisCacheChoice findAnalysisCache(const QString &dataFolder, const QString &
     // The namesake's name holds nothing but this recording's cache: looked at first, so
     // that a first-form cache without a mark under the name is taken only when the
     // recording has none of its own.
+    auto unused = [](const QString &path) {
+        return !path.isEmpty() && !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    };
     for (const QString &path : {namesake, first}) {
         if (!path.isEmpty() && readAnalysisCache(path, audioPath, trackFrames, choice.contents, mark)) {
-            choice.path = path;
             choice.found = true;
+            // A cache without a mark written for a file no longer there is only guessed to
+            // be this recording's: it is read, and saved again as this recording's own.
+            const bool guessed = choice.contents.recording.isEmpty() && !sameFile(choice.contents.fileName, audioPath);
+            choice.path = !guessed ? path : unused(namesake) ? namesake : QString();
             return choice;
         }
     }
     choice.contents = AnalysisCacheContents();
     // A cache that stands there, read or not, may hold another recording's corrections.
     for (const QString &path : {first, namesake}) {
-        if (!path.isEmpty() && !QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) {
+        if (unused(path)) {
             choice.path = path;
             break;
         }

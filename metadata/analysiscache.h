@@ -78,9 +78,11 @@ bool readAnalysisCacheBytes(const QByteArray &fileBytes, const QString &audioPat
                             AnalysisCacheContents &contents, const QString &mark = QString());
 
 // Where the analysis of a recording just decoded is kept. found: `contents` hold it, read
-// from `path`. Otherwise `path` is where a new analysis goes: the name's cache when there
-// is none yet, else the namesake's beside it; empty when both names are taken by other
-// recordings, so that no other recording's cache, corrections and all, is ever replaced.
+// from `path` (or, when it was a cache without a mark written for a file no longer there,
+// from the name's cache, `path` then being the namesake's). Otherwise `path` is where a new
+// analysis goes: the name's cache when there is none yet, else the namesake's beside it;
+// empty when both names are taken by other recordings, so that no other recording's
+// cache, corrections and all, is ever replaced.
 struct AnalysisCacheChoice {
     QString path;
     QString mark;

@@ -568,40 +568,53 @@ private slots:
     }
 
     // A cache of the first writers' form (five parts, beats to six digits, no sound mark)
-    // is used as it stands, however the rounding moved its closing beat, and takes the
-    // track's sound mark when it is saved next.
+    // is used as it stands, however the rounding moved its closing beat, for its file and
+    // for one of that name whose file is gone (moved). Saved next, it takes the track's
+    // sound mark: in its place for its file, beside it for the moved one.
     void aFirstFormCacheWithRoundedBeatsLoadsWithoutAnalysis()
     {
-        const QString song = path("rounded.wav");
-        QVERIFY(writeWav(song, 1540000, 2));
         QVector<double> beats;
         for (int k = 0; k < 70; ++k)
             beats << 1000 + k * 22047.3;
         beats << 2 * int(beats[69]) - int(beats[68]);
-        QString text = "fileName: " + song + "\rbeats: ";
+        QString text = "\rbeats: ";
         for (double beat : beats)
             text += QString::number(beat, 'g', 6) + ' ';
         text += "\rchordVec1: " + QString("Am ").repeated(70) + "\rchordVecDetected1: Am \rtempo: 120.004";
         AnalysisCacheContents first;
-        QVERIFY(parseAnalysisCacheText(text, first));
+        QVERIFY(parseAnalysisCacheText("fileName: /a.wav" + text, first));
         const double lastStep = first.beats[70].toDouble() - first.beats[69].toDouble();
         QVERIFY(lastStep > first.beats[69].toDouble() - first.beats[68].toDouble() + 1.0);
-        const QString cache = analysisCachePath(dataFolderPath, song);
-        QVERIFY(writeAnalysisCache(cache, text.toUtf8()));
 
-        MainWindow window;
-        attach(window);
-        QCOMPARE(window.open(song), 0);
-        QVERIFY(!window.metaDataThread()->isRunning());
-        MetaData *metaData = window.metaDataThread()->metaData();
-        QCOMPARE(metaData->tempo, 120.004f);
-        QCOMPARE(metaData->chordVec, QVector<QString>(70, "Am"));
-        window.metaDataThread()->savePQM();
-        AnalysisCacheContents saved;
-        const QString mark = window.metaDataThread()->recordingMark();
-        QVERIFY(readAnalysisCache(cache, song, window.frameCount(), saved, mark));
-        QVERIFY(!mark.isEmpty());
-        QCOMPARE(saved.recording, mark);
+        for (const QString &name : {QString("rounded.wav"), QString("moved.wav")}) {
+            const QString song = path(name);
+            const QString writtenFor = name == "moved.wav" ? path("gone/" + name) : song;
+            QVERIFY(writeWav(song, 1540000, 2));
+            const QString cache = analysisCachePath(dataFolderPath, song);
+            QVERIFY(writeAnalysisCache(cache, ("fileName: " + writtenFor + text).toUtf8()));
+            QFile firstForm(cache);
+            QVERIFY(firstForm.open(QIODevice::ReadOnly));
+            const QByteArray firstFormBytes = firstForm.readAll();
+            firstForm.close();
+
+            MainWindow window;
+            attach(window);
+            QCOMPARE(window.open(song), 0);
+            QVERIFY(!window.metaDataThread()->isRunning());
+            MetaData *metaData = window.metaDataThread()->metaData();
+            QCOMPARE(metaData->tempo, 120.004f);
+            QCOMPARE(metaData->chordVec, QVector<QString>(70, "Am"));
+            window.metaDataThread()->savePQM();
+            AnalysisCacheContents saved;
+            const QString mark = window.metaDataThread()->recordingMark();
+            const QString savedTo = writtenFor == song ? cache : namesakeCachePath(cache, mark);
+            QVERIFY(readAnalysisCache(savedTo, song, window.frameCount(), saved, mark));
+            QVERIFY(!mark.isEmpty());
+            QCOMPARE(saved.recording, mark);
+            QVERIFY(firstForm.open(QIODevice::ReadOnly));
+            QCOMPARE(firstForm.readAll() == firstFormBytes, writtenFor != song);
+            firstForm.close();
+        }
     }
 
     // After failed opens with no track loaded the overview, the play keys and the play
