@@ -279,12 +279,18 @@ int MainWindow::open(const QString &fn, bool isCDTrack)
     }
     setWindowTitle(QString("%1 | %2").arg(m_title, label));
 
-    // CD tracks have no file name of their own to key a cache file on.
+    // CD tracks have no file name of their own to key a cache file on. Any other track's
+    // analysis, corrections and all, is found by the sound just decoded: wherever the file
+    // lies, whatever its time or tags, and never another recording's of the same name.
     const bool cdTrack = isCDTrack || isCdTrackPath(name);
-    const QString cachePath = cdTrack ? QString() : analysisCachePath(dataFolderPath, name);
-    m_metaDataThread->setFileNames(cachePath, name);
-    AnalysisCacheContents cached;
-    if (!cachePath.isEmpty() && QFileInfo::exists(cachePath) && readAnalysisCache(cachePath, name, m_frameCount, cached)) {
+    AnalysisCacheChoice cache;
+    if (!cdTrack)
+        cache = findAnalysisCache(dataFolderPath, name, m_frameCount,
+                                  soundMark(m_leftSamples, m_stereo ? m_rightSamples : nullptr, m_frameCount,
+                                            m_sampleRate));
+    m_metaDataThread->setFileNames(cache.path, name, cache.mark);
+    if (cache.found) {
+        const AnalysisCacheContents &cached = cache.contents;
         m_metaDataThread->metaData()->loadFromSession(cached.beats, cached.chords, cached.detected, cached.tempo,
                                                       cached.fileName);
     } else {

@@ -2,22 +2,68 @@
 
 #include "metadata/cipher.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 const char *const kSectionNames[5] = {"fileName: ", "beats: ", "chordVec1: ", "chordVecDetected1: ", "tempo: "};
 const char *const kRecordingName = "recording: ";
 
-// The recording mark reads this many spots of this size; smaller files are read whole.
-constexpr int kMarkSpots = 128;
-constexpr qint64 kMarkSpotBytes = 4096;
+// The fingerprint reads the samples two at a time in four independent lanes, so that
+// the multiplications overlap and the cost stays near that of reading the memory once.
+constexpr quint64 kMarkPrime = 0x9e3779b97f4a7c15ULL;
+
+inline quint64 markStep(quint64 lane, quint64 word)
+{
+    // A bijection of the lane for any word: a changed sample always changes the lane.
+    const quint64 mixed = (lane ^ word) * kMarkPrime;
+    return (mixed << 27) | (mixed >> 37);
+}
+
+quint64 fingerprintSamples(const float *samples, qint64 count, quint64 seed)
+{
+    quint64 lane0 = seed, lane1 = seed + 1, lane2 = seed + 2, lane3 = seed + 3;
+    quint64 words[4];
+    qint64 i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::memcpy(words, samples + i, sizeof(words));
+        lane0 = markStep(lane0, words[0]);
+        lane1 = markStep(lane1, words[1]);
+        lane2 = markStep(lane2, words[2]);
+        lane3 = markStep(lane3, words[3]);
+    }
+    for (; i < count; ++i) {
+        quint32 word;
+        std::memcpy(&word, samples + i, sizeof(word));
+        lane0 = markStep(lane0, word);
+    }
+    quint64 hash = quint64(count);
+    for (quint64 lane : {lane0, lane1, lane2, lane3})
+        hash = markStep(hash, lane);
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    return hash ^ (hash >> 33);
+}
+
+// True when both paths name one file.
+bool sameFile(const QString &stored, const QString &audioPath)
+{
+    if (stored == audioPath)
+        return true;
+    const QString canonical = QFileInfo(stored).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(audioPath).canonicalFilePath();
+}
+
+// The rounding a beat got from the first writers' six significant digits.
+double sixDigitRounding(double value)
+{
+    return value < 1e6 ? 0.5 : 0.5 * std::pow(10.0, std::floor(std::log10(value)) - 5);
+}
 
 // Six significant digits would move beats by up to 50 frames past ten million frames
 // (about four minutes); ten keep every frame. Readers take either form.
@@ -44,34 +90,22 @@ QString analysisCachePath(const QString &dataFolder, const QString &audioPath)
     return dataFolder + "/metadata/" + name;
 }
 
-QString recordingMark(const QString &audioPath)
+QString namesakeCachePath(const QString &cachePath, const QString &mark)
 {
-    // Only a plain file: a FIFO or a device would block or never end.
-    const QFileInfo info(audioPath);
-    QFile file(audioPath);
-    if (audioPath.isEmpty() || !info.isFile() || !file.open(QIODevice::ReadOnly))
+    const QString fingerprint = mark.section(' ', -1);
+    if (fingerprint.isEmpty() || !cachePath.endsWith(".pqm"))
         return QString();
-    const qint64 size = file.size();
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (size <= kMarkSpots * kMarkSpotBytes) {
-        const QByteArray all = file.read(size);
-        if (all.size() != size)
-            return QString();
-        hash.addData(all);
-    } else {
-        // The first and the last spot hold the headers and the tags; the others lie
-        // evenly between.
-        for (int i = 0; i < kMarkSpots; ++i) {
-            const qint64 at = (size - kMarkSpotBytes) * i / (kMarkSpots - 1);
-            if (!file.seek(at))
-                return QString();
-            const QByteArray spot = file.read(kMarkSpotBytes);
-            if (spot.size() != kMarkSpotBytes)
-                return QString();
-            hash.addData(spot);
-        }
-    }
-    return QString::number(size) + ' ' + QString::fromLatin1(hash.result().left(8).toHex());
+    return cachePath.left(cachePath.size() - 4) + '.' + fingerprint + ".pqm";
+}
+
+QString soundMark(const float *left, const float *right, qint64 frames, int sampleRate)
+{
+    if (!left || frames <= 0)
+        return QString();
+    quint64 fingerprint = fingerprintSamples(left, frames, kMarkPrime);
+    if (right)
+        fingerprint = fingerprintSamples(right, frames, fingerprint);
+    return QString("%1 %2 %3").arg(frames).arg(sampleRate).arg(fingerprint, 16, 16, QChar('0'));
 }
 
 QByteArray composeAnalysisCacheText(const QString &audioPath, const QVector<float> &beats,
@@ -95,18 +129,25 @@ QByteArray composeAnalysisCacheText(const QString &audioPath, const QVector<floa
             text += chord + " ";
     }
     text += "\r";
-    text += "tempo: " + tempoText(tempo);
-    // Readers before the mark came in take a file of six parts for a damaged one and
-    // analyse afresh: their own five-part file then stands in its place.
+    // Before the tempo: a reader that takes the last word for the tempo and the words
+    // after the detected chords for nothing it knows still reads the file right.
     if (!recording.isEmpty())
-        text += "\r" + QLatin1String(kRecordingName) + recording;
+        text += QLatin1String(kRecordingName) + recording + "\r";
+    text += "tempo: " + tempoText(tempo);
     return text.toUtf8();
 }
 
 bool parseAnalysisCacheText(const QString &text, AnalysisCacheContents &contents)
 {
-    const QStringList parts = text.split('\r');
-    if (parts.size() != 5 && !(parts.size() == 6 && parts[5].startsWith(QLatin1String(kRecordingName))))
+    QStringList parts = text.split('\r');
+    // The sound mark stands before the tempo; a file mark once stood last, and is dropped:
+    // it named the file's bytes, not its sound.
+    QString recording;
+    if (parts.size() == 6 && parts[4].startsWith(QLatin1String(kRecordingName)))
+        recording = parts.takeAt(4).mid(int(qstrlen(kRecordingName))).trimmed();
+    else if (parts.size() == 6 && parts[5].startsWith(QLatin1String(kRecordingName)))
+        parts.removeLast();
+    if (parts.size() != 5)
         return false;
     for (int i = 0; i < 5; ++i) {
         if (!parts[i].startsWith(QLatin1String(kSectionNames[i])))
@@ -120,7 +161,7 @@ bool parseAnalysisCacheText(const QString &text, AnalysisCacheContents &contents
     contents.chords = tokens(2);
     contents.detected = tokens(3);
     contents.tempo = parts[4].mid(int(qstrlen(kSectionNames[4]))).trimmed();
-    contents.recording = parts.size() == 6 ? parts[5].mid(int(qstrlen(kRecordingName))).trimmed() : QString();
+    contents.recording = recording;
     return true;
 }
 
@@ -141,50 +182,46 @@ bool analysisCacheUsable(const AnalysisCacheContents &contents, qint64 trackFram
             return false;
     }
     // Every beat but the closing one lies inside the track.
-    if (beats[count - 2] > double(trackFrames))
+    const double rounding = sixDigitRounding(beats[count - 1]);
+    if (beats[count - 2] > double(trackFrames) + rounding)
         return false;
     if (count == 2)
-        return beats[1] <= double(trackFrames);
-    // The closing beat continues the last step (whole frames, so one frame either way)
-    // and so lies at most one step past the end.
+        return beats[1] <= double(trackFrames) + rounding;
+    // The closing beat continues the last step (whole frames, so one frame either way,
+    // and the rounding of the three beats it is told by) and so lies at most one step
+    // past the end.
     const double step = beats[count - 2] - beats[count - 3];
     const double lastStep = beats[count - 1] - beats[count - 2];
-    return lastStep <= step + 1.0 && beats[count - 1] <= double(trackFrames) + step + 1.0;
+    const double slack = 1.0 + 4.0 * rounding;
+    return lastStep <= step + slack && beats[count - 1] <= double(trackFrames) + step + slack;
 }
 
-bool analysisCacheDescribes(const AnalysisCacheContents &contents, const QString &audioPath)
+bool analysisCacheDescribes(const AnalysisCacheContents &contents, const QString &audioPath,
+                            const QString &mark)
 {
+    if (!contents.recording.isEmpty())
+        return contents.recording == mark;
     if (contents.fileName.isEmpty() || audioPath.isEmpty())
         return false;
-    if (contents.fileName != audioPath) {
-        const QString stored = QFileInfo(contents.fileName).canonicalFilePath();
-        if (stored.isEmpty() || stored != QFileInfo(audioPath).canonicalFilePath())
-            return false;
-    }
-    // A cache without the mark is judged by the path and the times alone, as before.
-    return contents.recording.isEmpty() || contents.recording == recordingMark(audioPath);
+    return sameFile(contents.fileName, audioPath) || !QFileInfo::exists(contents.fileName);
 }
 
 bool readAnalysisCache(const QString &path, const QString &audioPath, qint64 trackFrames,
-                       AnalysisCacheContents &contents)
+                       AnalysisCacheContents &contents, const QString &mark)
 {
     // Only a plain file of a sane size: a FIFO would block, a huge file would be read whole.
+    // The file times say nothing: a touch or a copy changes them, the sound mark decides.
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > maximumCacheFileBytes)
-        return false;
-    // A cache older than its audio file describes what stood there before (a new take
-    // saved under the same name): the file is analysed again, which replaces the cache.
-    const QFileInfo audio(audioPath);
-    if (audio.exists() && info.lastModified() < audio.lastModified())
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return readAnalysisCacheBytes(file.read(maximumCacheFileBytes + 1), audioPath, trackFrames, contents);
+    return readAnalysisCacheBytes(file.read(maximumCacheFileBytes + 1), audioPath, trackFrames, contents, mark);
 }
 
 bool readAnalysisCacheBytes(const QByteArray &fileBytes, const QString &audioPath, qint64 trackFrames,
-                            AnalysisCacheContents &contents)
+                            AnalysisCacheContents &contents, const QString &mark)
 {
     const QByteArray raw = fileBytes.trimmed();
     if (raw.isEmpty() || raw.size() > maximumCacheFileBytes)
@@ -196,7 +233,41 @@ bool readAnalysisCacheBytes(const QByteArray &fileBytes, const QString &audioPat
     if (cipher.lastError() != Cipher::ErrorNone)
         text = QString::fromUtf8(raw); // an old plain file
     return parseAnalysisCacheText(text, contents) && analysisCacheUsable(contents, trackFrames)
-           && analysisCacheDescribes(contents, audioPath);
+           && analysisCacheDescribes(contents, audioPath, mark);
+}
+
+AnalysisCacheChoice findAnalysisCache(const QString &dataFolder, const QString &audioPath, qint64 trackFrames,
+                                      const QString &mark)
+{
+    AnalysisCacheChoice choice;
+    choice.mark = mark;
+    const QString first = analysisCachePath(dataFolder, audioPath);
+    const QString namesake = namesakeCachePath(first, mark);
+    // The namesake's name holds nothing but this recording's cache: looked at first, so
+    // that a first-form cache without a mark under the name is taken only when the
+    // recording has none of its own.
+    auto unused = [](const QString &path) {
+        return !path.isEmpty() && !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    };
+    for (const QString &path : {namesake, first}) {
+        if (!path.isEmpty() && readAnalysisCache(path, audioPath, trackFrames, choice.contents, mark)) {
+            choice.found = true;
+            // A cache without a mark written for a file no longer there is only guessed to
+            // be this recording's: it is read, and saved again as this recording's own.
+            const bool guessed = choice.contents.recording.isEmpty() && !sameFile(choice.contents.fileName, audioPath);
+            choice.path = !guessed ? path : unused(namesake) ? namesake : QString();
+            return choice;
+        }
+    }
+    choice.contents = AnalysisCacheContents();
+    // A cache that stands there, read or not, may hold another recording's corrections.
+    for (const QString &path : {first, namesake}) {
+        if (unused(path)) {
+            choice.path = path;
+            break;
+        }
+    }
+    return choice;
 }
 
 bool writeAnalysisCache(const QString &path, const QByteArray &plainText)

@@ -38,11 +38,11 @@ void MetaDataThread::setSamples(const float *left, const float *right, int count
     m_samplesSet = true;
 }
 
-void MetaDataThread::setFileNames(const QString &cachePath, const QString &audioPath)
+void MetaDataThread::setFileNames(const QString &cachePath, const QString &audioPath, const QString &mark)
 {
     m_cachePath = cachePath;
     m_audioPath = audioPath;
-    m_recordingMark = cachePath.isEmpty() || audioPath.contains(".cda") ? QString() : recordingMark(audioPath);
+    m_recordingMark = audioPath.contains(".cda") ? QString() : mark;
 }
 
 void MetaDataThread::initChordFilter()

@@ -23,12 +23,13 @@ public:
     // Keeps the mono copy the analysis reads (see analysis/analysiscopy.h). When the
     // memory for it cannot be had, the next run finishes at once with no data.
     void setSamples(const float *left, const float *right, int count, bool stereo, int sampleRate);
-    // Also takes the recording mark of the audio file as it is now, right after it was
-    // decoded: every cache written for it carries that mark (none for CD tracks, which
-    // get no cache).
-    void setFileNames(const QString &cachePath, const QString &audioPath);
+    // With the sound mark of the samples decoded (see soundMark): every cache written for
+    // the track carries it (none for CD tracks, which get no cache). An empty cache path
+    // writes no cache.
+    void setFileNames(const QString &cachePath, const QString &audioPath, const QString &mark = QString());
     QString cachePath() const { return m_cachePath; }
     QString audioPath() const { return m_audioPath; }
+    QString recordingMark() const { return m_recordingMark; }
 
     // Asks a running analysis to give up at its next stage; its result is then dropped.
     void cancel() { m_cancel = true; }

@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 
 #include "benchtrack.h"
+#include "tests/pcmwav.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,21 +24,7 @@ namespace {
 
 bool writeSparseWav(const QString &path, quint32 dataBytes)
 {
-    QByteArray header("RIFF");
-    char word[4];
-    auto put32 = [&](quint32 v) { qToLittleEndian(v, word); header.append(word, 4); };
-    auto put16 = [&](quint16 v) { qToLittleEndian(v, word); header.append(word, 2); };
-    put32(36 + dataBytes);
-    header += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(44100);
-    put32(44100 * 4);
-    put16(4);
-    put16(16);
-    header += "data";
-    put32(dataBytes);
+    const QByteArray header = pcm16WavHeader(dataBytes, 2);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(header) == header.size()
            && file.resize(header.size() + qint64(dataBytes));

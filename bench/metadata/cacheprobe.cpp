@@ -1,12 +1,14 @@
 // cacheprobe: time from handing a 4-minute track to the analysis thread until its results
-// arrive, against reading the same results back from the cache file, and the time the
-// recording mark of the audio file takes (the median of 21 runs; the file is in the
-// page cache, as it is right after decoding).
+// arrive, against reading the same results back from the cache file, and the tempo the
+// first readers of cache files take from the file written (the cost of the sound mark
+// against the decode: soundmarkprobe).
 // Usage: cacheprobe [AUDIO_FILE]   (without a file a generated song is used, written
 // as a 16-bit stereo WAV file)
 #include "audio/layer/audiolayer.h"
 #include "metadata/analysiscache.h"
+#include "metadata/cipher.h"
 #include "metadata/metadatathread.h"
+#include "tests/metadata/firstreader.h"
 #include "tests/pcmwav.h"
 
 #include <QCoreApplication>
@@ -77,22 +79,6 @@ bool writeStereoWav(const QString &path, const std::vector<float> &mono)
     return writePcm16Wav(path, pcm, 2);
 }
 
-// The median time of the recording mark of the file, in milliseconds.
-double markMs(const QString &path)
-{
-    std::vector<double> runs;
-    for (int i = 0; i < 21; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        const QString mark = recordingMark(path);
-        runs.push_back(clock.nsecsElapsed() / 1e6);
-        if (mark.isEmpty())
-            return -1;
-    }
-    std::nth_element(runs.begin(), runs.begin() + 10, runs.end());
-    return runs[10];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -123,7 +109,8 @@ int main(int argc, char **argv)
     QElapsedTimer first;
     first.start();
     thread.setSamples(song.data(), song.data(), int(song.size()), false, rate);
-    thread.setFileNames(cache, audio);
+    const QString mark = soundMark(song.data(), nullptr, qint64(song.size()), rate);
+    thread.setFileNames(cache, audio, mark);
     thread.start();
     loop.exec();
     thread.wait();
@@ -132,14 +119,19 @@ int main(int argc, char **argv)
     QElapsedTimer second;
     second.start();
     AnalysisCacheContents contents;
-    const bool ok = readAnalysisCache(cache, audio, qint64(song.size()), contents);
+    const bool ok = readAnalysisCache(cache, audio, qint64(song.size()), contents, mark);
     MetaData fromCache;
     fromCache.loadFromSession(contents.beats, contents.chords, contents.detected, contents.tempo, contents.fileName);
     const double cacheMs = second.nsecsElapsed() / 1e6;
+    QFile written(cache);
+    written.open(QIODevice::ReadOnly);
+    const FirstReading firstReading =
+        readAsTheFirstReaders(Cipher(analysisCacheKey).decryptText(QString::fromUtf8(written.readAll())));
 
     std::printf("{\"track_seconds\": %.1f, \"analysis_ms\": %.1f, \"cache_ms\": %.3f, \"cache_ok\": %s, "
-                "\"beats\": %d, \"tempo\": %.2f, \"file_bytes\": %lld, \"mark_ms\": %.3f}\n",
+                "\"beats\": %d, \"tempo\": %.2f, \"first_reader_beats\": %d, \"first_reader_tempo\": \"%s\"}\n",
                 double(song.size()) / rate, analysisMs, cacheMs, ok ? "true" : "false",
-                int(fromCache.beats.size()), double(fromCache.tempo), QFileInfo(audio).size(), markMs(audio));
+                int(fromCache.beats.size()), double(fromCache.tempo), int(firstReading.beats.size()),
+                qPrintable(firstReading.tempo));
     return ok ? 0 : 1;
 }

@@ -178,7 +178,8 @@ int main(int argc, char **argv)
     std::printf("asked:     %s\n", qPrintable(asked.join(", ")));
     std::printf("filtered:  %s\n", qPrintable(chordsOf(metaData)));
     AnalysisCacheContents cached;
-    const bool read = readAnalysisCache(analysisCachePath(dataFolderPath, track), track, window.frameCount(), cached);
+    const bool read = readAnalysisCache(window.metaDataThread()->cachePath(), track, window.frameCount(), cached,
+                                        window.metaDataThread()->recordingMark());
     std::printf("cache:     %s\n", read && cached.chords == QStringList(metaData->chordVec.toList()) ? "holds them"
                                                                                                      : "differs");
     window.grab().save(QDir(folder).filePath("chords-7-filtered.png"));

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -14,6 +15,10 @@ inline void startFromAFreshHome()
     QCoreApplication::setOrganizationName(QString());
     dataFolderPath = QStandardPaths::writableLocation(QStandardPaths::DataLocation) + "/Plectronome";
     QSettings("Quillfen", "Plectronome").clear();
+    // Analyses kept by an earlier run would be found again for the same sound; only the
+    // home ctest gives the test is ever emptied.
+    if (dataFolderPath.contains("/test-home/"))
+        QDir(dataFolderPath + "/metadata").removeRecursively();
 }
 
 inline void warnOnMessageBoxes(MainWindow &window)

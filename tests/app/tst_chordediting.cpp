@@ -1,6 +1,7 @@
 // A chord track opened in the real window: the "calculating" notice while the analysis
 // runs, a chord corrected in the editor and still there when the track is opened again
-// (read back from the analysis cache), and the chord filter, opened from the chord viewer,
+// (read back from the analysis cache) after a touch, a tag edit, a move and another
+// recording of the same name, and the chord filter, opened from the chord viewer,
 // running the analysis again (after asking) so that it names only the chords it allows.
 #include "app/datafolder.h"
 #include "app/mainwindow.h"
@@ -20,6 +21,8 @@
 #include "../pcmwav.h"
 #include "freshhome.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QMessageBox>
 #include <QSet>
 #include <QSettings>
@@ -28,16 +31,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <taglib/fileref.h>
+#include <taglib/tag.h>
+
 #include <cmath>
 
 namespace {
 
-// Four bars each of C, G, Am and F, twice, as a stereo WAV.
-bool writeChordTrack(const QString &path)
+// Four bars each of C, G, Am and F, twice, as a stereo WAV (at another level: another
+// recording of the same song).
+bool writeChordTrack(const QString &path, double level = 0.2)
 {
     chordsynth::Options options;
     options.repeats = 2;
-    options.level = 0.2;
+    options.level = level;
     const chordsynth::Track track = chordsynth::progression(chordsynth::popProgression(), options);
     QByteArray pcm;
     pcm.reserve(int(track.samples.size()) * 4);
@@ -68,6 +75,19 @@ class TestChordEditing : public QObject
 
     QTemporaryDir m_dir;
     QString m_track;
+
+    // Corrects the run of the first chord label in the editor; returns the track's chords.
+    static QVector<QString> correctFirstChord(MainWindow &window, int root, int quality)
+    {
+        Plotter *plotter = window.waveBg()->plotter();
+        ChordsStrip *strip = plotter->chordsStrip();
+        if (!QTest::qWaitFor([&] { return !strip->labels().isEmpty(); }))
+            return {};
+        strip->labels().first()->startEdit();
+        QTest::mouseClick(plotter->chordEditor()->dot(root, quality), Qt::LeftButton);
+        QTest::mouseClick(plotter->chordEditor()->replaceButton(), Qt::LeftButton);
+        return window.metaDataThread()->metaData()->chordVec;
+    }
 
     // Waits for the analysis the window started and for its results to reach the views.
     static bool analysed(MainWindow &window)
@@ -125,7 +145,8 @@ private slots:
         const QVector<QString> edited = meta->chordVec;
         AnalysisCacheContents cached;
         const QString cachePath = analysisCachePath(dataFolderPath, m_track);
-        QVERIFY(readAnalysisCache(cachePath, m_track, window.frameCount(), cached));
+        QVERIFY(readAnalysisCache(cachePath, m_track, window.frameCount(), cached,
+                                  window.metaDataThread()->recordingMark()));
         QCOMPARE(cached.chords, QStringList(edited.toList()));
 
         QCOMPARE(window.open(m_track), 0);
@@ -171,6 +192,64 @@ private slots:
                  qPrintable(QStringList(filtered.values()).join(",")));
         QVERIFY(!strip->isHidden());
         window.close();
+    }
+
+    // A correction belongs to the recording: a touch, a tag edit or a move of its file keeps
+    // it, and so does opening another recording saved under the same name, which gets an
+    // analysis of its own.
+    void correctionsFollowTheRecording()
+    {
+        QTemporaryDir dirs;
+        for (const char *folder : {"one", "two", "moved"})
+            QVERIFY(QDir(dirs.path()).mkdir(folder));
+        QString song = dirs.filePath("one/01 Intro.wav");
+        const QString namesake = dirs.filePath("two/01 Intro.wav");
+        QVERIFY(writeChordTrack(song));
+        QVERIFY(writeChordTrack(namesake, 0.15));
+        MainWindow window;
+        MetaData *meta = window.metaDataThread()->metaData();
+        QCOMPARE(window.open(song), 0);
+        QVERIFY(analysed(window));
+        const QVector<QString> corrected = correctFirstChord(window, 9, 6); // F#m7
+        QVERIFY(!corrected.isEmpty() && corrected.first() == "F#m7");
+
+        // Each way the correction is lost is noted, and the correction made again.
+        QStringList lost;
+        auto reopen = [&](const QString &path, const QString &after) {
+            QCOMPARE(window.open(path), 0);
+            const bool keptAsItWas = !window.metaDataThread()->isRunning() && meta->chordVec == corrected;
+            QVERIFY(analysed(window));
+            if (!keptAsItWas) {
+                lost << after;
+                QCOMPARE(correctFirstChord(window, 9, 6), corrected);
+            }
+        };
+        QFile touched(song);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        touched.close();
+        reopen(song, "touch");
+        {
+            TagLib::FileRef ref(QFile::encodeName(song).constData());
+            QVERIFY(!ref.isNull() && ref.tag());
+            ref.tag()->setTitle("Intro");
+            QVERIFY(ref.save());
+        }
+        reopen(song, "tag edit");
+        QVERIFY(QDir().rename(song, dirs.filePath("moved/01 Intro.wav")));
+        song = dirs.filePath("moved/01 Intro.wav");
+        reopen(song, "move");
+        QCOMPARE(window.open(namesake), 0);
+        QVERIFY(!window.waveBg()->plotter()->processingLabel()->isHidden());
+        QVERIFY(analysed(window));
+        QVERIFY(meta->chordVec != corrected);
+        const QVector<QString> namesakeChords = meta->chordVec;
+        reopen(song, "another recording of the same name");
+        QVERIFY2(lost.isEmpty(), qPrintable("lost after: " + lost.join(", ")));
+        // The other recording keeps its own analysis too.
+        QCOMPARE(window.open(namesake), 0);
+        QVERIFY(!window.metaDataThread()->isRunning());
+        QCOMPARE(meta->chordVec, namesakeChords);
     }
 };
 

@@ -9,6 +9,9 @@
 #include "metadata/metadatathread.h"
 #include "audio/audioplayer.h"
 #include "views/playback/custombutton.h"
+#include "views/playback/progressbar.h"
+#include "views/playback/plotter.h"
+#include "views/chords/processinglabel.h"
 #include "views/playback/smallplot.h"
 #include "views/playback/smallplotplaymarker.h"
 #include "views/playback/transportwidget.h"
@@ -29,6 +32,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <cstdio>
 #include <unistd.h>
 
 #include <QAction>
@@ -545,6 +549,114 @@ private slots:
         QCOMPARE(openAndSettle(window, take), 0);
         QVERIFY2(std::abs(metaData->tempo - 90.0f) < 2.0f, qPrintable(QString::number(metaData->tempo)));
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // Another recording under the name of one analysed never takes its analysis: not one
+    // edited by hand to the same length and given the old time (cp -p), where a mark that
+    // samples the file in spots reads nothing, and not one put in place while the first
+    // was decoding.
+    void anotherRecordingNeverTakesTheAnalysis()
+    {
+        MainWindow window;
+        attach(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MetaData *metaData = window.metaDataThread()->metaData();
+        const QWidget *analysing = window.waveBg()->plotter()->processingLabel();
+        const QString take = path("edited take.wav");
+        QVERIFY(writeClickWav(take, 120.0, 20.0));
+        const QDateTime recorded = QFileInfo(take).lastModified();
+        QCOMPARE(openAndSettle(window, take), 0);
+        QFile edited(take);
+        QVERIFY(edited.open(QIODevice::ReadWrite));
+        // 3 kB past the 64th of 128 spots of 4 kB spread over the file: 32 samples of a hum
+        // where the click track is silent.
+        QVERIFY(edited.seek((edited.size() - 4096) * 63 / 127 + 4096 + 3072));
+        QCOMPARE(edited.write(QByteArray(64, '\x11')), qint64(64));
+        QVERIFY(edited.flush() && edited.setFileTime(recorded, QFileDevice::FileModificationTime));
+        edited.close();
+        QCOMPARE(window.open(take), 0);
+        QVERIFY(!analysing->isHidden());
+        QVERIFY(window.metaDataThread()->wait(eventuallyMs));
+        QCoreApplication::processEvents();
+
+        const QString swapped = path("swapped.wav");
+        const QString newer = path("newer take.wav");
+        QVERIFY(writeClickWav(swapped, 120.0, 20.0));
+        QVERIFY(writeClickWav(newer, 90.0, 30.0));
+        struct SwapWhileDecoding : QObject {
+            QByteArray from, to;
+            bool swapped = false;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && !swapped)
+                    swapped = ::rename(from.constData(), to.constData()) == 0;
+                return false;
+            }
+        } swap;
+        swap.from = QFile::encodeName(newer);
+        swap.to = QFile::encodeName(swapped);
+        window.waveBg()->progressBar()->installEventFilter(&swap);
+        QCOMPARE(openAndSettle(window, swapped), 0);
+        window.waveBg()->progressBar()->removeEventFilter(&swap);
+        QVERIFY(swap.swapped);
+        QVERIFY2(std::abs(metaData->tempo - 120.0f) < 2.0f, qPrintable(QString::number(metaData->tempo)));
+        QCOMPARE(window.open(swapped), 0);
+        QVERIFY(!analysing->isHidden());
+        QVERIFY(window.metaDataThread()->wait(eventuallyMs));
+        QCoreApplication::processEvents();
+        QVERIFY2(std::abs(metaData->tempo - 90.0f) < 2.0f, qPrintable(QString::number(metaData->tempo)));
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // A cache of the first writers' form (five parts, beats to six digits, no sound mark)
+    // is used as it stands, however the rounding moved its closing beat, for its file and
+    // for one of that name whose file is gone (moved). Saved next, it takes the track's
+    // sound mark: in its place for its file, beside it for the moved one.
+    void aFirstFormCacheWithRoundedBeatsLoadsWithoutAnalysis()
+    {
+        QVector<double> beats;
+        for (int k = 0; k < 70; ++k)
+            beats << 1000 + k * 22047.3;
+        beats << 2 * int(beats[69]) - int(beats[68]);
+        QString text = "\rbeats: ";
+        for (double beat : beats)
+            text += QString::number(beat, 'g', 6) + ' ';
+        text += "\rchordVec1: " + QString("Am ").repeated(70) + "\rchordVecDetected1: Am \rtempo: 120.004";
+        AnalysisCacheContents first;
+        QVERIFY(parseAnalysisCacheText("fileName: /a.wav" + text, first));
+        const double lastStep = first.beats[70].toDouble() - first.beats[69].toDouble();
+        QVERIFY(lastStep > first.beats[69].toDouble() - first.beats[68].toDouble() + 1.0);
+
+        for (const QString &name : {QString("rounded.wav"), QString("moved.wav")}) {
+            const QString song = path(name);
+            const QString writtenFor = name == "moved.wav" ? path("gone/" + name) : song;
+            QVERIFY(writeWav(song, 1540000, 2));
+            const QString cache = analysisCachePath(dataFolderPath, song);
+            QVERIFY(writeAnalysisCache(cache, ("fileName: " + writtenFor + text).toUtf8()));
+            QFile firstForm(cache);
+            QVERIFY(firstForm.open(QIODevice::ReadOnly));
+            const QByteArray firstFormBytes = firstForm.readAll();
+            firstForm.close();
+
+            MainWindow window;
+            attach(window);
+            QCOMPARE(window.open(song), 0);
+            QVERIFY(!window.metaDataThread()->isRunning());
+            MetaData *metaData = window.metaDataThread()->metaData();
+            QCOMPARE(metaData->tempo, 120.004f);
+            QCOMPARE(metaData->chordVec, QVector<QString>(70, "Am"));
+            window.metaDataThread()->savePQM();
+            AnalysisCacheContents saved;
+            const QString mark = window.metaDataThread()->recordingMark();
+            const QString savedTo = writtenFor == song ? cache : namesakeCachePath(cache, mark);
+            QVERIFY(readAnalysisCache(savedTo, song, window.frameCount(), saved, mark));
+            QVERIFY(!mark.isEmpty());
+            QCOMPARE(saved.recording, mark);
+            QVERIFY(firstForm.open(QIODevice::ReadOnly));
+            QCOMPARE(firstForm.readAll() == firstFormBytes, writtenFor != song);
+            firstForm.close();
+        }
     }
 
     // After failed opens with no track loaded the overview, the play keys and the play

@@ -6,6 +6,7 @@
 #include "metadata/metadatathread.h"
 #include "tests/analysis/clicktrack.h"
 #include "tests/eventually.h"
+#include "tests/metadata/firstreader.h"
 #include "tests/metadata/hostilecache.h"
 #include "tests/pcmwav.h"
 
@@ -310,6 +311,56 @@ private slots:
         QVERIFY(analysisCacheUsable(contents, qint64(source.beats[source.beats.size() - 2]) + 1));
     }
 
+    // Every reader keeps reading every form: a file with the sound mark read by the first
+    // readers' rule, this program's files whose file mark closed them, and first-form files
+    // whose beats were rounded to six digits by their writer.
+    void cacheFormsReadEverywhere()
+    {
+        MetaData source;
+        source.setFromAnalysis(makeResult(400, 22047.3f));
+        const QString mark = "8820000 44100 0123456789abcdef";
+        const QByteArray text = composeAnalysisCacheText("/music/bb king.mp3", source.analysedBeats(),
+                                                         source.chordVec, source.chordVecDetected, 97.5f, mark);
+        const FirstReading first = readAsTheFirstReaders(QString::fromUtf8(text));
+        QCOMPARE(first.tempo, QString("97.5"));
+        QCOMPARE(first.beats.size(), source.beats.size());
+        QCOMPARE(first.chords, QStringList(source.chordVec.toList()));
+        QCOMPARE(first.detected, QStringList({"Ebm", "Ab7", "C"}));
+        AnalysisCacheContents contents;
+        QVERIFY(readAnalysisCacheBytes(text, "/music/bb king.mp3", 8820000, contents, mark));
+        QCOMPARE(contents.recording, mark);
+
+        // The file mark this program once wrote last names no sound: the file reads as one
+        // without a mark.
+        const QByteArray fileMarked = cacheText("/music/a.wav", "0 22050 44100", "120") + "\rrecording: 123 00aa11bb";
+        QVERIFY(readAnalysisCacheBytes(fileMarked, "/music/a.wav", 44100, contents, mark));
+        QCOMPARE(contents.tempo, QString("120"));
+
+        // A thousand first-form caches of tracks from half a minute to ten minutes.
+        quint32 seed = 44;
+        auto next = [&](double low, double high) {
+            seed = seed * 1664525u + 1013904223u;
+            return low + (high - low) * double(seed >> 8) / double(1 << 24);
+        };
+        int refused = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const double step = 44100.0 * 60.0 / next(60.0, 200.0);
+            const double frames = next(30.0, 600.0) * 44100.0;
+            QString beats;
+            double last = next(0.0, step), previous = 0;
+            for (; last < frames - step; last += step) {
+                beats += QString::number(last, 'g', 6) + ' ';
+                previous = last;
+            }
+            beats += QString::number(2 * int(previous) - int(previous - step), 'g', 6);
+            AnalysisCacheContents first;
+            if (!parseAnalysisCacheText(QString::fromUtf8(cacheText("/m.wav", beats, "120")), first)
+                || !analysisCacheUsable(first, qint64(frames)))
+                ++refused;
+        }
+        QVERIFY2(refused == 0, qPrintable(QString("%1 of 1000 refused").arg(refused)));
+    }
+
     void oldPlainCacheStillReads()
     {
         QTemporaryDir dir;
@@ -503,8 +554,8 @@ private slots:
         QCOMPARE(thread.chordFilter().size(), 12);
     }
 
-    // The cache is written from the analysis thread; a new recording of the same size
-    // copied over the analysed one with the old file's time (cp -p, unzip) refuses it.
+    // The cache is written from the analysis thread with the sound mark it was given; a
+    // new recording of the same length (another sound mark) refuses it.
     void threadAnalysesOffTheGuiThreadAndWritesTheCache()
     {
         QTemporaryDir dir;
@@ -527,9 +578,9 @@ private slots:
         const QString audio = dir.path() + "/click track.wav";
         const QString cache = analysisCachePath(dir.path(), audio);
         QVERIFY(writeTake(audio, 1.0f));
-        const QDateTime recorded = QFileInfo(audio).lastModified().addSecs(-3600);
+        const QString mark = soundMark(song.data(), song.data(), qint64(song.size()), 44100);
         thread.setSamples(song.data(), song.data(), int(song.size()), true, 44100);
-        thread.setFileNames(cache, audio);
+        thread.setFileNames(cache, audio, mark);
         thread.start();
         QVERIFY(thread.wait(eventuallyMs));
         QTRY_COMPARE(got.count(), 2);
@@ -542,14 +593,12 @@ private slots:
                  qPrintable(QString::number(tempo)));
         QVERIFY(QFile::exists(cache));
         AnalysisCacheContents contents;
-        QVERIFY(readAnalysisCache(cache, audio, qint64(song.size()), contents));
+        QVERIFY(readAnalysisCache(cache, audio, qint64(song.size()), contents, mark));
         QCOMPARE(contents.beats.size(), thread.metaData()->beats.size());
-        QVERIFY(writeTake(audio, 0.5f));
-        QFile copied(audio);
-        QVERIFY(copied.open(QIODevice::ReadWrite) && copied.setFileTime(recorded, QFileDevice::FileModificationTime));
-        copied.close();
-        QVERIFY(QFileInfo(cache).lastModified() > QFileInfo(audio).lastModified());
-        QVERIFY(!readAnalysisCache(cache, audio, qint64(song.size()), contents));
+        std::vector<float> quieter = song;
+        quieter[quieter.size() / 2] += 0.25f;
+        const QString otherMark = soundMark(quieter.data(), quieter.data(), qint64(quieter.size()), 44100);
+        QVERIFY(!readAnalysisCache(cache, audio, qint64(song.size()), contents, otherMark));
 
         // CD tracks get no cache.
         const QString cd = dir.path() + "/Track01.cda";
