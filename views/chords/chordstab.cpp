@@ -1,6 +1,7 @@
 #include "views/chords/chordstab.h"
 
 #include "metadata/metadata.h"
+#include "views/chords/beatpixels.h"
 #include "views/chords/capowidget.h"
 #include "views/chords/chordfilterwidget.h"
 #include "views/chords/chordindex.h"
@@ -17,7 +18,9 @@
 #include "views/chords/tempowidget.h"
 #include "views/playback/custombutton.h"
 
+#include <QMutexLocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +40,7 @@ bool sessionInt(const QStringList &values, int i, int &out)
 } // namespace
 
 ChordsTab::ChordsTab(QWidget *parent)
-    : QLabel(parent), m_openImage(":/images/chords/chords.png"), m_powerImage(":/images/chords/power_chords.png"),
+    : QLabel(parent), m_followTimer(new QTimer(this)), m_openImage(":/images/chords/chords.png"), m_powerImage(":/images/chords/power_chords.png"),
       m_keyShift(new KeyShiftWidget(this)), m_tempo(new TempoWidget(this)),
       m_openButton(new ChordTypeButton(this, true)), m_powerButton(new ChordTypeButton(this, false)),
       m_neckType(new NeckTypeWidget(this)), m_capo(new CapoWidget(this)),
@@ -119,6 +122,10 @@ ChordsTab::ChordsTab(QWidget *parent)
     connect(m_keysRoll, &KeysWidget::hideModeLabel, m_modesPane, &QWidget::hide);
     connect(m_filter->closeButton(), &QAbstractButton::pressed, this, &ChordsTab::closeFilterWidget);
     connect(m_filterButton, &QAbstractButton::released, this, &ChordsTab::openFilterWidget);
+    // As often as the chord strip moves its highlight.
+    m_followTimer->setInterval(20);
+    connect(m_followTimer, &QTimer::timeout, this, &ChordsTab::followPlayPosition);
+    m_followTimer->start();
 }
 
 void ChordsTab::setMetaData(MetaData *metaData)
@@ -221,17 +228,50 @@ void ChordsTab::initDetectedChords()
     }
     m_container->switchChordType(m_chordType);
     closeFilterWidget();
+    // New chords: the ones at the play position.
+    beatChanged();
 }
 
 // ---- Playback ----------------------------------------------------------------------------
+
+int ChordsTab::beatAtPosition() const
+{
+    if (!m_position || !std::isfinite(*m_position))
+        return -1;
+    // The beats the player counts (moved by the beat offset, as the chord strip's labels are),
+    // under the lock the player reads them with.
+    QMutexLocker lock(&m_metaData->beatsMutex);
+    const QVector<float> &beats = m_metaData->beats;
+    if (beats.size() < 2)
+        return -1;
+    const double sample = double(*m_position);
+    const int beat = BeatPixels::beatAt(beats, sample);
+    if (beat >= 0)
+        return beat;
+    // Before the first beat the first chord is the one coming; after the last the last stays.
+    return sample < double(beats.first()) - BeatPixels::beatLead ? 0 : beats.size() - 2;
+}
+
+void ChordsTab::followPlayPosition()
+{
+    if (!m_metaData || !m_metaData->hasData())
+        return;
+    const int p = beatAtPosition();
+    if (p != m_shownBeat)
+        showBeat(p);
+}
 
 void ChordsTab::beatChanged()
 {
     if (!m_metaData || !m_metaData->hasData())
         return;
+    showBeat(beatAtPosition());
+}
+
+void ChordsTab::showBeat(int p)
+{
+    m_shownBeat = p;
     const ChordNameList &names = *m_metaData->currentChords;
-    // Written by the player's thread: read once.
-    const int p = m_metaData->currentBeat.load(std::memory_order_acquire);
     const int s = shiftAmount();
     if (p < 0 || p >= names.size()) {
         m_currentChord->setDetectedChord(-1, s);
@@ -329,6 +369,7 @@ void ChordsTab::reset()
     m_scrollDown->hide();
     m_filterButton->hide();
     m_beatsToNext->clear();
+    m_shownBeat = -1;
     m_currentChord->setDetectedChord(-1, 0);
     setFinderChord();
     m_nextChord->setDetectedChord(-1, 0);
