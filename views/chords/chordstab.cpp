@@ -329,7 +329,8 @@ void ChordsTab::openFilterWidget()
     m_scrollUp->hide();
     m_scrollDown->hide();
     m_filterButton->hide();
-    m_pages->setGeometry(57, 14, 265, 329);
+    // Far enough left to cover the list's engraved caption, which would peek out beside it.
+    m_pages->setGeometry(48, 14, 265, 329);
     m_pages->setCurrentIndex(1);
 }
 

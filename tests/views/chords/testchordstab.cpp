@@ -146,6 +146,8 @@ void TestChordsTab::scrollArrowsForMoreThanEight()
     QVERIFY(button->isVisible() && !button->geometry().intersects(tab.scrollDownButton()->geometry()));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(tab.pageStack()->currentWidget(), static_cast<QWidget *>(tab.chordFilterWidget()));
+    // The page hides the list's caption, engraved from x 52 to 64 of the tab, whole.
+    QVERIFY(tab.pageStack()->geometry().contains(QRect(51, 108, 15, 160)));
     meta.clear();
     tab.reset();
     QVERIFY(tab.pageStack()->currentIndex() == 0 && !button->isVisible());
