@@ -18,6 +18,7 @@
 #include "views/chords/tempowidget.h"
 #include "views/playback/custombutton.h"
 
+#include <QFontMetrics>
 #include <QMutexLocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -47,6 +48,7 @@ ChordsTab::ChordsTab(QWidget *parent)
       m_currentChord(new ChordWidget(this, &m_openImage, &m_powerImage)),
       m_nextChord(new ChordWidget(this, &m_openImage, &m_powerImage)),
       m_finderChord(new ChordWidget(this, &m_openImage, &m_powerImage, true)), m_beatsToNext(new QLabel(this)),
+      m_beatsToNextCaption(new QLabel(this)),
       m_keysRoll(new KeysWidget(this)), m_keysPane(new KeysLabel(this)), m_modesRoll(new ChordModesWidget(this)),
       m_modesPane(new ChordModesLabel(this)), m_pages(new QStackedWidget(this)),
       m_scrollUp(new ChordsScrollButton(this, true)), m_scrollDown(new ChordsScrollButton(this, false)),
@@ -70,6 +72,17 @@ ChordsTab::ChordsTab(QWidget *parent)
     m_beatsToNext->setFont(font);
     m_beatsToNext->setAlignment(Qt::AlignCenter);
     m_beatsToNext->setGeometry(480, 262, 94, 25);
+    // The caption is the program's, not the panel's, so that it agrees with the count in
+    // every language; it is drawn as the panel's engraved captions are.
+    QFont captionFont(QStringLiteral("Liberation Sans"));
+    captionFont.setPixelSize(8);
+    captionFont.setWeight(QFont::Bold);
+    captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+    m_beatsToNextCaption->setFont(captionFont);
+    m_beatsToNextCaption->setStyleSheet(QStringLiteral("color: rgb(196, 184, 166);"));
+    m_beatsToNextCaption->setAlignment(Qt::AlignCenter);
+    m_beatsToNextCaption->setGeometry(466, 290, 122, 13);
+    showBeatsToNext(-1);
     m_keysRoll->move(756, 55);
     m_keysPane->move(744, 77);
     m_modesRoll->move(798, 56);
@@ -276,7 +289,7 @@ void ChordsTab::showBeat(int p)
     if (p < 0 || p >= names.size()) {
         m_currentChord->setDetectedChord(-1, s);
         m_nextChord->setDetectedChord(-1, s);
-        m_beatsToNext->clear();
+        showBeatsToNext(-1);
         return;
     }
     const bool power = m_chordType == 1;
@@ -291,10 +304,29 @@ void ChordsTab::showBeat(int p)
             break;
         }
     }
-    m_beatsToNext->setText(QString("<font color='#929292'>%1</font>").arg(count));
+    showBeatsToNext(count);
     m_currentChord->setDetectedChord(ChordIndex::indexOf(current), s);
     m_nextChord->setDetectedChord(ChordIndex::indexOf(next), s);
     m_nextChord->show();
+}
+
+void ChordsTab::showBeatsToNext(int count)
+{
+    m_beatsToNext->setText(count < 0 ? QString() : QString("<font color='#929292'>%1</font>").arg(count));
+    const QString caption = count == 1 ? tr("BEAT TO GO") : tr("BEATS TO GO");
+    if (caption == m_beatsToNextCaption->text())
+        return;
+    // A long translation closes up its letters, then gets smaller, to stay on its line.
+    QFont font = m_beatsToNextCaption->font();
+    font.setPixelSize(8);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+    const int room = m_beatsToNextCaption->width();
+    if (QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    m_beatsToNextCaption->setFont(font);
+    m_beatsToNextCaption->setText(caption);
 }
 
 // ---- Controls ----------------------------------------------------------------------------
@@ -369,7 +401,7 @@ void ChordsTab::reset()
     m_scrollUp->hide();
     m_scrollDown->hide();
     m_filterButton->hide();
-    m_beatsToNext->clear();
+    showBeatsToNext(-1);
     m_shownBeat = -1;
     m_currentChord->setDetectedChord(-1, 0);
     setFinderChord();

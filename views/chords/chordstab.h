@@ -56,6 +56,8 @@ public:
     ChordWidget *nextChord() const { return m_nextChord; }
     ChordWidget *finderChord() const { return m_finderChord; }
     QLabel *beatsToNextLabel() const { return m_beatsToNext; }
+    // The words under the count: "BEAT TO GO" after a 1, else "BEATS TO GO", translated.
+    QLabel *beatsToNextCaption() const { return m_beatsToNextCaption; }
     ChordsContainer *container() const { return m_container; }
     ChordsScrollButton *scrollUpButton() const { return m_scrollUp; }
     ChordsScrollButton *scrollDownButton() const { return m_scrollDown; }
@@ -111,6 +113,8 @@ private:
     // the last after them); -1 without beats or position.
     int beatAtPosition() const;
     void showBeat(int beat);
+    // The count of beats to the next chord (none below 0) and its caption.
+    void showBeatsToNext(int count);
 
     MetaData *m_metaData = nullptr;
     const float *m_position = nullptr;
@@ -129,6 +133,7 @@ private:
     ChordWidget *m_nextChord;
     ChordWidget *m_finderChord;
     QLabel *m_beatsToNext;
+    QLabel *m_beatsToNextCaption;
     KeysWidget *m_keysRoll;
     KeysLabel *m_keysPane;
     ChordModesWidget *m_modesRoll;

@@ -165,8 +165,10 @@ void TestChordsTab::currentAndNextChord()
     QCOMPARE(tab.nextChord()->currentIndex(), 10);
     QVERIFY(tab.nextChord()->showsChord());
     QVERIFY(tab.beatsToNextLabel()->text().contains(">2<"));
+    QCOMPARE(tab.beatsToNextCaption()->text(), QString("BEATS TO GO"));
     setBeat(tab, meta, 1);
     QVERIFY(tab.beatsToNextLabel()->text().contains(">1<"));
+    QCOMPARE(tab.beatsToNextCaption()->text(), QString("BEAT TO GO"));
     // The last beat: no next chord.
     setBeat(tab, meta, 2);
     QCOMPARE(tab.currentChord()->currentIndex(), 10);
