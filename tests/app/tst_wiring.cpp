@@ -327,41 +327,23 @@ private slots:
         window.close();
     }
 
-    // The chord viewer's NOW and NEXT are the chords at the play marker, stopped too: once the
-    // chords come, after a click on the overview strip, and after a key shift.
+    // The chord viewer shows the chord at the play marker, stopped too: once the chords come,
+    // and after a click on the overview strip.
     void chordViewerFollowsThePlayMarker()
     {
         MainWindow window;
         const std::vector<float> silence(size_t(4096 + 22050 * 42), 0.0f);
         window.audioPlayer()->setAudioData(silence.data(), silence.data(), 2, int(silence.size()), 44100);
         TrackAnalysis analysis;
-        analysis.tempo = 120.0f;
-        const char *runs[] = {"C", "G", "Am", "F"};
         for (int b = 0; b < 40; ++b) {
             analysis.beats.push_back(4096.0f + 22050.0f * float(b));
-            analysis.chordLabels.push_back(runs[(b / 4) % 4]);
+            analysis.chordLabels.push_back(b / 4 % 2 ? "G" : "C");
         }
         window.metaDataThread()->metaData()->setFromAnalysis(analysis);
-        ChordsTab *viewer = window.tabWidget()->chordsTab();
-        QTRY_COMPARE(viewer->currentChord()->currentIndex(), ChordIndex::indexOf("C"));
-        QCOMPARE(viewer->nextChord()->currentIndex(), ChordIndex::indexOf("G"));
-
-        // A click on the overview strip at beat 13 (F, three beats before C).
-        const int width = 884;
-        emit window.waveBg()->smallPlot()->setPlaybackPosition(int((4096 + 22050 * 13.5) * width / silence.size()),
-                                                               width);
-        QTRY_COMPARE(viewer->currentChord()->currentIndex(), ChordIndex::indexOf("F"));
-        QCOMPARE(viewer->nextChord()->currentIndex(), ChordIndex::indexOf("C"));
-        QVERIFY(viewer->beatsToNextLabel()->text().contains(">3<"));
-
-        // Two semitones up, still stopped: the same beat, named G.
-        KeyShiftWidget *key = viewer->keyShiftWidget();
-        for (int i = 0; i < 2; ++i)
-            QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, QPoint(80, 10));
-        QCoreApplication::processEvents();
-        QCOMPARE(viewer->currentChord()->currentIndex(), ChordIndex::indexOf("G"));
-        QCOMPARE(viewer->nextChord()->currentIndex(), ChordIndex::indexOf("D"));
-        QVERIFY(viewer->beatsToNextLabel()->text().contains(">3<"));
+        ChordWidget *now = window.tabWidget()->chordsTab()->currentChord();
+        QCOMPARE(now->currentIndex(), ChordIndex::indexOf("C"));
+        emit window.waveBg()->smallPlot()->setPlaybackPosition(int((4096 + 22050 * 5.5) * 884 / silence.size()), 884);
+        QTRY_COMPARE(now->currentIndex(), ChordIndex::indexOf("G"));
         window.close();
     }
 

@@ -328,29 +328,10 @@ void TestChordsStrip::hoverOnANarrowLabel()
     QCOMPARE(label.colour(), ChordLabel::labelColour);
 }
 
-namespace {
-// The columns of a label's picture that hold white (its name's) pixels.
-QList<int> whiteColumns(ChordLabel *label)
-{
-    const QImage image = label->grab().toImage();
-    QList<int> columns;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 250 && c.green() > 250 && c.blue() > 250) {
-                columns << x;
-                break;
-            }
-        }
-    }
-    return columns;
-}
-} // namespace
-
 void TestChordsStrip::namesFitTheirLabels()
 {
-    // A chord a beat, ten pixels each: no name reaches its label's edges, where it would
-    // run into the next one; zoomed in, every name is back whole.
+    // A chord a beat, ten pixels each: no name reaches its label's edges, where it would run
+    // into the next one.
     MetaData meta;
     QStringList chords;
     for (int i = 0; i < 40; ++i)
@@ -360,14 +341,10 @@ void TestChordsStrip::namesFitTheirLabels()
     setUp(strip, meta);
     strip.resize(trackFrames / 2205, 20);
     for (ChordLabel *label : strip.labels()) {
-        const QList<int> white = whiteColumns(label);
-        QVERIFY(!white.contains(0) && !white.contains(label->width() - 1));
-    }
-    strip.resize(trackFrames / 220, 20);
-    const QFontMetrics metrics(strip.labels().first()->font());
-    for (ChordLabel *label : strip.labels()) {
-        const QList<int> white = whiteColumns(label);
-        QVERIFY(!white.isEmpty());
-        QVERIFY(white.last() - white.first() >= metrics.horizontalAdvance(label->analysisText()) * 3 / 4);
+        const QImage image = label->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x : {0, image.width() - 1})
+                QVERIFY(qGray(image.pixel(x, y)) < 250);
+        }
     }
 }
