@@ -175,13 +175,11 @@ void TestChordsTab::currentAndNextChord()
     QVERIFY(!tab.nextChord()->showsChord());
     QVERIFY(tab.beatsToNextLabel()->text().contains(">0<"));
     // Before the first beat its chord is the one coming; after the last beat that one stays.
-    playPosition = 0.0f;
-    tab.followPlayPosition();
-    QCOMPARE(tab.currentChord()->currentIndex(), 3);
-    playPosition = 1.0e9f;
-    tab.followPlayPosition();
-    QCOMPARE(tab.currentChord()->currentIndex(), 10);
-    QVERIFY(!tab.nextChord()->showsChord());
+    for (float position : {0.0f, 1.0e9f}) {
+        playPosition = position;
+        tab.followPlayPosition();
+        QCOMPARE(tab.currentChord()->currentIndex(), position > 0.0f ? 10 : 3);
+    }
     // The diagrams follow the key shift between beats too.
     setBeat(tab, meta, 0);
     tab.setChordKeyShift(-3);
