@@ -41,7 +41,8 @@ bool sessionInt(const QStringList &values, int i, int &out)
 } // namespace
 
 ChordsTab::ChordsTab(QWidget *parent)
-    : QLabel(parent), m_followTimer(new QTimer(this)), m_openImage(":/images/chords/chords.png"), m_powerImage(":/images/chords/power_chords.png"),
+    : QLabel(parent), m_followTimer(new QTimer(this)), m_openImage(":/images/chords/chords.png"),
+      m_powerImage(":/images/chords/power_chords.png"),
       m_keyShift(new KeyShiftWidget(this)), m_tempo(new TempoWidget(this)),
       m_openButton(new ChordTypeButton(this, true)), m_powerButton(new ChordTypeButton(this, false)),
       m_neckType(new NeckTypeWidget(this)), m_capo(new CapoWidget(this)),

@@ -60,8 +60,7 @@ void CustomButton::mousePressEvent(QMouseEvent *event)
 
 void CustomButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    // Other buttons do nothing here, and go no further: the widget under the button never
-    // takes them for a press on itself.
+    // As for the press.
     if (event->button() != Qt::LeftButton) {
         event->accept();
         return;
