@@ -174,6 +174,7 @@ void MainWindow::createWidgets()
     m_transportWidget->setPositionSource(position);
     m_audioPlayer->initMetaData(metaData);
     m_tabWidget->chordsTab()->setMetaData(metaData);
+    m_tabWidget->chordsTab()->setPositionSource(position);
     jamTab->setMetaData(metaData);
 
     m_waveBg->setFixedSize(w, 228);

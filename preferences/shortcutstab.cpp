@@ -188,7 +188,9 @@ void ShortcutsTab::applyShortcuts(const QMap<QString, QString> &keys)
         delete shortcut.data();
     m_shortcuts.clear();
     for (auto it = m_currentMap.constBegin(); it != m_currentMap.constEnd(); ++it) {
-        auto *shortcut = new QShortcut(keySequence(it.value()), this, nullptr, nullptr, Qt::ApplicationShortcut);
+        // The commands belong to the window that owns them (the main window, which re-parents
+        // them): keys typed in another window, such as the help, stay with that window.
+        auto *shortcut = new QShortcut(keySequence(it.value()), this, nullptr, nullptr, Qt::WindowShortcut);
         shortcut->setObjectName(it.key());
         m_shortcuts.append(shortcut);
     }

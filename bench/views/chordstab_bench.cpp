@@ -30,6 +30,7 @@ struct Viewer
 {
     MetaData meta;
     ChordsTab tab;
+    float position = 0.0f;
 
     Viewer()
     {
@@ -45,6 +46,7 @@ struct Viewer
             detected << ChordIndex::chordName(i);
         tab.resize(1000, 355);
         tab.setMetaData(&meta);
+        tab.setPositionSource(&position);
         meta.loadFromSession(beats, chords, detected, "120", QString());
         tab.show();
         tab.initDetectedChords();
@@ -61,7 +63,7 @@ void BM_BeatChanged(benchmark::State &state)
     double longest = 0;
     for (auto _ : state) {
         beat = (beat + 1) % beatCount;
-        viewer.meta.currentBeat.store(beat);
+        viewer.position = viewer.meta.beats.at(beat);
         QElapsedTimer timer;
         timer.start();
         viewer.tab.beatChanged();

@@ -300,9 +300,9 @@ QImage chordsOverlay()
                  "NOW", 9, Qt::AlignCenter, 2.2);
     drawEngraved(p, QRectF(kNextChord.x - 10, 49, kNextChord.w + 20, 11), "NEXT", 9,
                  Qt::AlignCenter, 2.2);
+    // The well's caption ("BEATS TO GO", or "BEAT TO GO" after a 1) is the program's, in the
+    // user's language.
     drawWell(p, boxF(kBeatsToNext).adjusted(12, 0, -12, 0), 5, QColor(16, 14, 13));
-    drawEngraved(p, QRectF(kBeatsToNext.x, kBeatsToNext.bottom() + 4, kBeatsToNext.w, 11),
-                 "BEATS TO GO", 8, Qt::AlignCenter, 1.4);
     drawEngraved(p, QRectF(kFinderChord.x - 20, kFinderChord.bottom() + 7, kFinderChord.w + 40, 12),
                  "CHORD FINDER", 9, Qt::AlignCenter, 2.2);
     // Captions over the controls of the middle column.

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChordsTab</name>
+    <message>
+        <source>BEAT TO GO</source>
+        <translation>SCHLAG BLEIBT</translation>
+    </message>
+    <message>
+        <source>BEATS TO GO</source>
+        <translation>SCHLÄGE BLEIBEN</translation>
+    </message>
+</context>
+<context>
     <name>DevicesTab</name>
     <message>
         <source>Apply</source>

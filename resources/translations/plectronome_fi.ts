@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi">
 <context>
+    <name>ChordsTab</name>
+    <message>
+        <source>BEAT TO GO</source>
+        <translation>ISKU JÄLJELLÄ</translation>
+    </message>
+    <message>
+        <source>BEATS TO GO</source>
+        <translation>ISKUA JÄLJELLÄ</translation>
+    </message>
+</context>
+<context>
     <name>DevicesTab</name>
     <message>
         <source>Apply</source>

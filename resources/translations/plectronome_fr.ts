@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChordsTab</name>
+    <message>
+        <source>BEAT TO GO</source>
+        <translation>TEMPS RESTANT</translation>
+    </message>
+    <message>
+        <source>BEATS TO GO</source>
+        <translation>TEMPS RESTANTS</translation>
+    </message>
+</context>
+<context>
     <name>DevicesTab</name>
     <message>
         <source>Apply</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>ChordsTab</name>
+    <message>
+        <source>BEAT TO GO</source>
+        <translation>TEMPO RESTANTE</translation>
+    </message>
+    <message>
+        <source>BEATS TO GO</source>
+        <translation>TEMPOS RESTANTES</translation>
+    </message>
+</context>
+<context>
     <name>DevicesTab</name>
     <message>
         <source>Apply</source>

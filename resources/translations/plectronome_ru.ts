@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ChordsTab</name>
+    <message>
+        <source>BEAT TO GO</source>
+        <translation>ДОЛЯ ДО СМЕНЫ</translation>
+    </message>
+    <message>
+        <source>BEATS TO GO</source>
+        <translation>ДОЛЕЙ ДО СМЕНЫ</translation>
+    </message>
+</context>
+<context>
     <name>DevicesTab</name>
     <message>
         <source>Apply</source>

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -475,6 +476,26 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F1);
         QVERIFY(urls.urls.isEmpty());
         QVERIFY(window.helpBrowser() && window.helpBrowser()->isVisible());
+        window.close();
+    }
+
+    // Keys typed in the help window are the help's: Space pages down there and starts
+    // nothing, 2 shows no other tab.
+    void keysInTheHelpWindowStayThere()
+    {
+        MainWindow window;
+        const std::vector<float> silence(200000, 0.0f);
+        window.audioPlayer()->setAudioData(silence.data(), silence.data(), 1, int(silence.size()), 44100);
+        window.viewOnlineDocs();
+        HelpBrowser *help = window.helpBrowser();
+        help->resize(320, 160);
+        QApplication::setActiveWindow(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_Space);
+        QTest::keyClick(help, Qt::Key_2);
+        QVERIFY(!window.audioPlayer()->isPlaying());
+        QCOMPARE(window.tabWidget()->stack()->currentIndex(), 0);
+        QVERIFY(help->verticalScrollBar()->value() > 0);
         window.close();
     }
 

@@ -14,6 +14,9 @@
 #include "preferences/preferencesmenu.h"
 #include "preferences/shortcutstab.h"
 #include "views/chords/chordfilterwidget.h"
+#include "views/chords/chordindex.h"
+#include "views/chords/chordstab.h"
+#include "views/chords/chordwidget.h"
 #include "views/chords/keyshiftwidget.h"
 #include "views/chords/processinglabel.h"
 #include "views/chords/singlechordeditwidget.h"
@@ -321,6 +324,26 @@ private slots:
         emit jam->stepMenu(3, 1)->contextPitchChanged(2.0f, 1);
         QCOMPARE(plotter->beatSelection(3)->stepPitch(1), 2.0f);
         QCOMPARE(plotter->beatSelection(4)->stepPitch(1), 1.0f);
+        window.close();
+    }
+
+    // The chord viewer shows the chord at the play marker, stopped too: once the chords come,
+    // and after a click on the overview strip.
+    void chordViewerFollowsThePlayMarker()
+    {
+        MainWindow window;
+        const std::vector<float> silence(size_t(4096 + 22050 * 42), 0.0f);
+        window.audioPlayer()->setAudioData(silence.data(), silence.data(), 2, int(silence.size()), 44100);
+        TrackAnalysis analysis;
+        for (int b = 0; b < 40; ++b) {
+            analysis.beats.push_back(4096.0f + 22050.0f * float(b));
+            analysis.chordLabels.push_back(b / 4 % 2 ? "G" : "C");
+        }
+        window.metaDataThread()->metaData()->setFromAnalysis(analysis);
+        ChordWidget *now = window.tabWidget()->chordsTab()->currentChord();
+        QCOMPARE(now->currentIndex(), ChordIndex::indexOf("C"));
+        emit window.waveBg()->smallPlot()->setPlaybackPosition(int((4096 + 22050 * 5.5) * 884 / silence.size()), 884);
+        QTRY_COMPARE(now->currentIndex(), ChordIndex::indexOf("G"));
         window.close();
     }
 

@@ -78,7 +78,7 @@ private slots:
             seen.insert(sequence);
             QCOMPARE(shortcuts.at(i)->objectName(), expectedNames.at(i));
             QCOMPARE(shortcuts.at(i)->key(), sequence);
-            QCOMPARE(shortcuts.at(i)->context(), Qt::ApplicationShortcut);
+            QCOMPARE(shortcuts.at(i)->context(), Qt::WindowShortcut);
             QCOMPARE(tab.items().at(i)->text(0), expectedNames.at(i));
         }
         QCOMPARE(shortcutOf(tab, "Pause")->key(), QKeySequence(Qt::Key_Return));

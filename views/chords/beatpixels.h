@@ -55,6 +55,18 @@ public:
     // The frame where the beat is heard from: trunc(beat - 2048), never below 0.
     static int beatSample(float beat) { return std::max(0, toInt(double(beat) - beatLead)); }
 
+    // The beat heard at a sample: the i with beats[i] - 2048 <= sample < beats[i + 1] - 2048,
+    // as the player counts beats while it plays; -1 before the first and from the last on.
+    // The beats ascend.
+    static int beatAt(const QVector<float> &beats, double sample)
+    {
+        const auto after = std::upper_bound(beats.cbegin(), beats.cend(), sample,
+                                            [](double s, float beat) { return s < double(beat) - beatLead; });
+        if (after == beats.cbegin() || after == beats.cend())
+            return -1;
+        return int(after - beats.cbegin()) - 1;
+    }
+
     // The index of the beat nearest to a sample, |trunc(sample - beat)| smallest, the first
     // on ties; -1 when the list holds no usable beat.
     static int nearestBeat(const QVector<float> &beats, int sample)

@@ -1,5 +1,7 @@
 #include "views/chords/chordlabel.h"
 
+#include "views/chords/chordindex.h"
+
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,9 +172,25 @@ void ChordLabel::paintEvent(QPaintEvent *)
     }
     painter.setOpacity(1.0);
     painter.setPen(Qt::white);
-    const QString text = (isFlashing() || m_shift != 0) ? m_displayText : m_analysisText;
+    const QString text = fittedText((isFlashing() || m_shift != 0) ? m_displayText : m_analysisText);
     const int textWidth = painter.fontMetrics().horizontalAdvance(text);
     painter.drawText((width() - textWidth) / 2, 14, text);
+}
+
+// Where chords change faster than their names fit, a name is shortened to what its label
+// holds, or left out until a zoom gives it room, rather than cut by its neighbours.
+QString ChordLabel::fittedText(const QString &text) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int room = width() - 2 * textMargin;
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    // Shortened to its root, never inside it: "Eb…" may stand for "Ebmaj7", "E…" may not.
+    const QString root = ChordIndex::rootPart(text);
+    const QString shortened = root + QChar(0x2026);
+    if (root.size() < text.size() && metrics.horizontalAdvance(shortened) <= room)
+        return shortened;
+    return QString();
 }
 
 void ChordLabel::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,6 @@
 // ChordLabel: one label of the chord strip, covering a run of beats that share one chord
-// name. It paints itself as a rounded orange block with the chord name, outlined while
-// playback is inside it. A right press (or a left press with Meta alone) starts an edit:
+// name. It paints itself as a rounded orange block with the chord name (shortened, or left
+// out, when the block is too narrow for it), outlined while playback is inside it. A right press (or a left press with Meta alone) starts an edit:
 // the label pulses and asks the strip to open the chord editor and the edit overlay. The
 // chord strip creates, places and wires the labels; the chord editor reads and sets the
 // shown text of the label being edited.
@@ -84,7 +84,12 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // Room kept free at either end of a label's name.
+    static constexpr int textMargin = 2;
+
     void startFlashing();
+    // The name as it fits the label: whole, shortened with an ellipsis, or empty.
+    QString fittedText(const QString &text) const;
 
     MetaData *m_metaData;
     int m_startSample;

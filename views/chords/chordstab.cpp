@@ -1,6 +1,7 @@
 #include "views/chords/chordstab.h"
 
 #include "metadata/metadata.h"
+#include "views/chords/beatpixels.h"
 #include "views/chords/capowidget.h"
 #include "views/chords/chordfilterwidget.h"
 #include "views/chords/chordindex.h"
@@ -17,7 +18,10 @@
 #include "views/chords/tempowidget.h"
 #include "views/playback/custombutton.h"
 
+#include <QFontMetrics>
+#include <QMutexLocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -37,13 +41,15 @@ bool sessionInt(const QStringList &values, int i, int &out)
 } // namespace
 
 ChordsTab::ChordsTab(QWidget *parent)
-    : QLabel(parent), m_openImage(":/images/chords/chords.png"), m_powerImage(":/images/chords/power_chords.png"),
+    : QLabel(parent), m_followTimer(new QTimer(this)), m_openImage(":/images/chords/chords.png"),
+      m_powerImage(":/images/chords/power_chords.png"),
       m_keyShift(new KeyShiftWidget(this)), m_tempo(new TempoWidget(this)),
       m_openButton(new ChordTypeButton(this, true)), m_powerButton(new ChordTypeButton(this, false)),
       m_neckType(new NeckTypeWidget(this)), m_capo(new CapoWidget(this)),
       m_currentChord(new ChordWidget(this, &m_openImage, &m_powerImage)),
       m_nextChord(new ChordWidget(this, &m_openImage, &m_powerImage)),
       m_finderChord(new ChordWidget(this, &m_openImage, &m_powerImage, true)), m_beatsToNext(new QLabel(this)),
+      m_beatsToNextCaption(new QLabel(this)),
       m_keysRoll(new KeysWidget(this)), m_keysPane(new KeysLabel(this)), m_modesRoll(new ChordModesWidget(this)),
       m_modesPane(new ChordModesLabel(this)), m_pages(new QStackedWidget(this)),
       m_scrollUp(new ChordsScrollButton(this, true)), m_scrollDown(new ChordsScrollButton(this, false)),
@@ -67,6 +73,17 @@ ChordsTab::ChordsTab(QWidget *parent)
     m_beatsToNext->setFont(font);
     m_beatsToNext->setAlignment(Qt::AlignCenter);
     m_beatsToNext->setGeometry(480, 262, 94, 25);
+    // The caption is the program's, not the panel's, so that it agrees with the count in
+    // every language; it is drawn as the panel's engraved captions are.
+    QFont captionFont(QStringLiteral("Liberation Sans"));
+    captionFont.setPixelSize(8);
+    captionFont.setWeight(QFont::Bold);
+    captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+    m_beatsToNextCaption->setFont(captionFont);
+    m_beatsToNextCaption->setStyleSheet(QStringLiteral("color: rgb(196, 184, 166);"));
+    m_beatsToNextCaption->setAlignment(Qt::AlignCenter);
+    m_beatsToNextCaption->setGeometry(466, 290, 122, 13);
+    showBeatsToNext(-1);
     m_keysRoll->move(756, 55);
     m_keysPane->move(744, 77);
     m_modesRoll->move(798, 56);
@@ -119,6 +136,10 @@ ChordsTab::ChordsTab(QWidget *parent)
     connect(m_keysRoll, &KeysWidget::hideModeLabel, m_modesPane, &QWidget::hide);
     connect(m_filter->closeButton(), &QAbstractButton::pressed, this, &ChordsTab::closeFilterWidget);
     connect(m_filterButton, &QAbstractButton::released, this, &ChordsTab::openFilterWidget);
+    // As often as the chord strip moves its highlight.
+    m_followTimer->setInterval(20);
+    connect(m_followTimer, &QTimer::timeout, this, &ChordsTab::followPlayPosition);
+    m_followTimer->start();
 }
 
 void ChordsTab::setMetaData(MetaData *metaData)
@@ -221,22 +242,55 @@ void ChordsTab::initDetectedChords()
     }
     m_container->switchChordType(m_chordType);
     closeFilterWidget();
+    // New chords: the ones at the play position.
+    beatChanged();
 }
 
 // ---- Playback ----------------------------------------------------------------------------
+
+int ChordsTab::beatAtPosition() const
+{
+    if (!m_position || !std::isfinite(*m_position))
+        return -1;
+    // The beats the player counts (moved by the beat offset, as the chord strip's labels are),
+    // under the lock the player reads them with.
+    QMutexLocker lock(&m_metaData->beatsMutex);
+    const QVector<float> &beats = m_metaData->beats;
+    if (beats.size() < 2)
+        return -1;
+    const double sample = double(*m_position);
+    const int beat = BeatPixels::beatAt(beats, sample);
+    if (beat >= 0)
+        return beat;
+    // Before the first beat the first chord is the one coming; after the last the last stays.
+    return sample < double(beats.first()) - BeatPixels::beatLead ? 0 : beats.size() - 2;
+}
+
+void ChordsTab::followPlayPosition()
+{
+    if (!m_metaData || !m_metaData->hasData())
+        return;
+    const int p = beatAtPosition();
+    if (p != m_shownBeat)
+        showBeat(p);
+}
 
 void ChordsTab::beatChanged()
 {
     if (!m_metaData || !m_metaData->hasData())
         return;
+    showBeat(beatAtPosition());
+}
+
+void ChordsTab::showBeat(int p)
+{
+    m_shownBeat = p;
     const ChordNameList &names = *m_metaData->currentChords;
-    // Written by the player's thread: read once.
-    const int p = m_metaData->currentBeat.load(std::memory_order_acquire);
     const int s = shiftAmount();
     if (p < 0 || p >= names.size()) {
         m_currentChord->setDetectedChord(-1, s);
         m_nextChord->setDetectedChord(-1, s);
-        m_beatsToNext->clear();
+        showBeatsToNext(-1);
         return;
     }
     const bool power = m_chordType == 1;
@@ -251,10 +305,29 @@ void ChordsTab::beatChanged()
             break;
         }
     }
-    m_beatsToNext->setText(QString("<font color='#929292'>%1</font>").arg(count));
+    showBeatsToNext(count);
     m_currentChord->setDetectedChord(ChordIndex::indexOf(current), s);
     m_nextChord->setDetectedChord(ChordIndex::indexOf(next), s);
     m_nextChord->show();
+}
+
+void ChordsTab::showBeatsToNext(int count)
+{
+    m_beatsToNext->setText(count < 0 ? QString() : QString("<font color='#929292'>%1</font>").arg(count));
+    const QString caption = count == 1 ? tr("BEAT TO GO") : tr("BEATS TO GO");
+    if (caption == m_beatsToNextCaption->text())
+        return;
+    // A long translation closes up its letters, then gets smaller, to stay on its line.
+    QFont font = m_beatsToNextCaption->font();
+    font.setPixelSize(8);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+    const int room = m_beatsToNextCaption->width();
+    if (QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    m_beatsToNextCaption->setFont(font);
+    m_beatsToNextCaption->setText(caption);
 }
 
 // ---- Controls ----------------------------------------------------------------------------
@@ -289,7 +362,8 @@ void ChordsTab::openFilterWidget()
     m_scrollUp->hide();
     m_scrollDown->hide();
     m_filterButton->hide();
-    m_pages->setGeometry(57, 14, 265, 329);
+    // Far enough left to cover the list's engraved caption, which would peek out beside it.
+    m_pages->setGeometry(48, 14, 265, 329);
     m_pages->setCurrentIndex(1);
 }
 
@@ -328,7 +402,8 @@ void ChordsTab::reset()
     m_scrollUp->hide();
     m_scrollDown->hide();
     m_filterButton->hide();
-    m_beatsToNext->clear();
+    showBeatsToNext(-1);
+    m_shownBeat = -1;
     m_currentChord->setDetectedChord(-1, 0);
     setFinderChord();
     m_nextChord->setDetectedChord(-1, 0);

@@ -1,12 +1,14 @@
 // ChordsTab: the chord viewer, the third tab. It shows guitar diagrams of the track's
 // detected chords (open chords, or power chords by root) in a scrolling list, a large
-// diagram of the chord being played and a smaller one of the next chord with the beats
-// until it, and a finder diagram for any chord picked by key and mode. Diagrams lie on the
-// neck wood of the user's choice and follow the key shift and the capo; the chord strip
-// over the waveform is told the same shift, so both name the same chord. Once the track's
-// chords are known, a button opens the chord filter page in place of the diagram list.
+// diagram of the chord under the play marker, playing or not, and a smaller one of the next
+// chord with the beats until it, and a finder diagram for any chord picked by key and mode.
+// Diagrams lie on the neck wood of the user's choice and follow the key shift and the capo;
+// the chord strip over the waveform is told the same shift, so both name the same chord.
+// Once the track's chords are known, a button opens the chord filter page in place of the
+// diagram list.
 // The tab container creates it; the main window hands it the analysis results and wires
-// the key shift to the pitch sync and the tempo to the tools tab.
+// the key shift to the pitch sync and the tempo to the tools tab, and gives it the player's
+// display position, which the play markers follow too.
 #pragma once
 #include <QLabel>
 #include <QList>
@@ -29,6 +31,7 @@ class KeyShiftWidget;
 class MetaData;
 class NeckTypeWidget;
 class QStackedWidget;
+class QTimer;
 class TempoWidget;
 
 class ChordsTab : public QLabel
@@ -40,6 +43,9 @@ public:
 
     explicit ChordsTab(QWidget *parent = nullptr);
 
+    // The play position (frames) the current and next chords follow, read on a timer.
+    void setPositionSource(const float *position) { m_position = position; }
+
     KeyShiftWidget *keyShiftWidget() const { return m_keyShift; }
     NeckTypeWidget *neckTypeWidget() const { return m_neckType; }
     TempoWidget *tempoWidget() const { return m_tempo; }
@@ -50,6 +56,8 @@ public:
     ChordWidget *nextChord() const { return m_nextChord; }
     ChordWidget *finderChord() const { return m_finderChord; }
     QLabel *beatsToNextLabel() const { return m_beatsToNext; }
+    // The words under the count: "BEAT TO GO" after a 1, else "BEATS TO GO", translated.
+    QLabel *beatsToNextCaption() const { return m_beatsToNextCaption; }
     ChordsContainer *container() const { return m_container; }
     ChordsScrollButton *scrollUpButton() const { return m_scrollUp; }
     ChordsScrollButton *scrollDownButton() const { return m_scrollDown; }
@@ -75,7 +83,10 @@ public:
 
 public slots:
     void setMetaData(MetaData *metaData);
+    // Shows the chord at the play position and the next one; beatChanged() does so always,
+    // followPlayPosition() when the position has reached another beat.
     void beatChanged();
+    void followPlayPosition();
     void initDetectedChords();
     void changeNeckType(int neck);
     void setChordType(int type);
@@ -98,8 +109,18 @@ private:
     // The name cut to its root: two characters with a "#" or "b", else one.
     static QString rootOf(const QString &name);
     void applyShift();
+    // The beat at the play position, as the player counts it (the first before the beats,
+    // the last after them); -1 without beats or position.
+    int beatAtPosition() const;
+    void showBeat(int beat);
+    // The count of beats to the next chord (none below 0) and its caption.
+    void showBeatsToNext(int count);
 
     MetaData *m_metaData = nullptr;
+    const float *m_position = nullptr;
+    QTimer *m_followTimer;
+    // The beat the current and next diagrams show (-1: none).
+    int m_shownBeat = -1;
     QPixmap m_openImage;
     QPixmap m_powerImage;
     KeyShiftWidget *m_keyShift;
@@ -112,6 +133,7 @@ private:
     ChordWidget *m_nextChord;
     ChordWidget *m_finderChord;
     QLabel *m_beatsToNext;
+    QLabel *m_beatsToNextCaption;
     KeysWidget *m_keysRoll;
     KeysLabel *m_keysPane;
     ChordModesWidget *m_modesRoll;

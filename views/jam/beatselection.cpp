@@ -74,12 +74,7 @@ int BeatSelection::beatAtX(double x) const
     const float spp = samplesPerPixel();
     if (!usable(beats) || spp <= 0.0f)
         return -1;
-    const double sample = x * double(spp);
-    for (int i = 0; i + 1 < beats.size(); ++i) {
-        if (double(beats[i]) - beatLead <= sample && sample < double(beats[i + 1]) - beatLead)
-            return i;
-    }
-    return -1;
+    return BeatPixels::beatAt(beats, x * double(spp));
 }
 
 void BeatSelection::assign(BeatLabel *label, int state, int beat, const QVector<float> &beats)

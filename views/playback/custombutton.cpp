@@ -46,8 +46,10 @@ void CustomButton::paintEvent(QPaintEvent *)
 
 void CustomButton::mousePressEvent(QMouseEvent *event)
 {
+    // Other buttons do nothing here, and go no further: the widget under the button never
+    // takes them for a press on itself.
     if (event->button() != Qt::LeftButton) {
-        event->ignore();
+        event->accept();
         return;
     }
     m_drawnState = 1;
@@ -58,8 +60,9 @@ void CustomButton::mousePressEvent(QMouseEvent *event)
 
 void CustomButton::mouseReleaseEvent(QMouseEvent *event)
 {
+    // As for the press.
     if (event->button() != Qt::LeftButton) {
-        event->ignore();
+        event->accept();
         return;
     }
     m_drawnState = (isCheckable() && !isChecked()) ? 1 : 0;

@@ -585,6 +585,8 @@ void Plotter::placeChordEditor(bool allowRecentre)
     int left = label->mapTo(this, QPoint(0, 0)).x() - 6;
     if (left + editorWidth > canvasRect.x() + canvasRect.width())
         left = canvasRect.x() + canvasRect.width() - editorWidth + 12;
+    // A label that starts left of the view keeps the editor's first columns in it.
+    left = std::max(left, 0);
     m_chordEditor->move(left, -3);
     if (allowRecentre && left + editorWidth > w) {
         const float centre = float(label->x() + editorWidth - 1 - w / 2 - 17) * m_zoomFactor;

@@ -327,3 +327,24 @@ void TestChordsStrip::hoverOnANarrowLabel()
     QVERIFY(!label.isFlashing());
     QCOMPARE(label.colour(), ChordLabel::labelColour);
 }
+
+void TestChordsStrip::namesFitTheirLabels()
+{
+    // A chord a beat, ten pixels each: no name reaches its label's edges, where it would run
+    // into the next one.
+    MetaData meta;
+    QStringList chords;
+    for (int i = 0; i < 40; ++i)
+        chords << (i % 2 ? "Ebmaj7" : "C#m7");
+    fill(meta, chords);
+    ChordsStrip strip;
+    setUp(strip, meta);
+    strip.resize(trackFrames / 2205, 20);
+    for (ChordLabel *label : strip.labels()) {
+        const QImage image = label->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x : {0, image.width() - 1})
+                QVERIFY(qGray(image.pixel(x, y)) < 250);
+        }
+    }
+}

@@ -29,4 +29,5 @@ private slots:
     void playHighlightRepaintsOnlyChangedLabels();
     void editWidensAndPicksBeats();
     void hoverOnANarrowLabel();
+    void namesFitTheirLabels();
 };

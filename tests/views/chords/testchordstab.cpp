@@ -33,16 +33,18 @@ void fill(MetaData &meta, const QStringList &chords, const QStringList &detected
     meta.loadFromSession(beats, chords, detected, "120", QString());
 }
 
-// Moves playback to a beat: the current diagram then stands for that beat's chord (the
-// root alone for power chords), and for none outside the track's beats.
+// The play position the viewer follows, as the player's display position.
+float playPosition = 0.0f;
+
+// Moves the play marker into a beat (heard from 2048 frames before it): the current diagram
+// then stands for that beat's chord (the root alone for power chords).
 void setBeat(ChordsTab &tab, MetaData &meta, int beat)
 {
-    meta.currentBeat.store(beat);
-    emit meta.changeBeat();
+    tab.setPositionSource(&playPosition);
+    playPosition = meta.beats.at(beat) - 2048.0f + 100.0f;
+    tab.followPlayPosition();
     const ChordNameList &names = *meta.currentChords;
-    QString name;
-    if (beat >= 0 && beat < names.size())
-        name = tab.chordType() == 1 ? ChordIndex::rootPart(names.at(beat)) : names.at(beat);
+    const QString name = tab.chordType() == 1 ? ChordIndex::rootPart(names.at(beat)) : names.at(beat);
     QCOMPARE(tab.currentChord()->baseIndex(), ChordIndex::indexOf(name));
     QCOMPARE(tab.currentChord()->showsChord(), tab.currentChord()->currentIndex() >= 0);
 }
@@ -144,6 +146,8 @@ void TestChordsTab::scrollArrowsForMoreThanEight()
     QVERIFY(button->isVisible() && !button->geometry().intersects(tab.scrollDownButton()->geometry()));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(tab.pageStack()->currentWidget(), static_cast<QWidget *>(tab.chordFilterWidget()));
+    // The page hides the list's caption, engraved from x 52 to 64 of the tab, whole.
+    QVERIFY(tab.pageStack()->geometry().contains(QRect(51, 108, 15, 160)));
     meta.clear();
     tab.reset();
     QVERIFY(tab.pageStack()->currentIndex() == 0 && !button->isVisible());
@@ -161,18 +165,20 @@ void TestChordsTab::currentAndNextChord()
     QCOMPARE(tab.nextChord()->currentIndex(), 10);
     QVERIFY(tab.nextChord()->showsChord());
     QVERIFY(tab.beatsToNextLabel()->text().contains(">2<"));
+    QCOMPARE(tab.beatsToNextCaption()->text(), QString("BEATS TO GO"));
     setBeat(tab, meta, 1);
     QVERIFY(tab.beatsToNextLabel()->text().contains(">1<"));
+    QCOMPARE(tab.beatsToNextCaption()->text(), QString("BEAT TO GO"));
     // The last beat: no next chord.
     setBeat(tab, meta, 2);
     QCOMPARE(tab.currentChord()->currentIndex(), 10);
     QVERIFY(!tab.nextChord()->showsChord());
     QVERIFY(tab.beatsToNextLabel()->text().contains(">0<"));
-    // Beat indexes out of range hide both diagrams.
-    for (int beat : {3, -1, 1000}) {
-        setBeat(tab, meta, beat);
-        QVERIFY(!tab.currentChord()->showsChord());
-        QVERIFY(!tab.nextChord()->showsChord());
+    // Before the first beat its chord is the one coming; after the last beat that one stays.
+    for (float position : {0.0f, 1.0e9f}) {
+        playPosition = position;
+        tab.followPlayPosition();
+        QCOMPARE(tab.currentChord()->currentIndex(), position > 0.0f ? 10 : 3);
     }
     // The diagrams follow the key shift between beats too.
     setBeat(tab, meta, 0);
@@ -378,6 +384,11 @@ void TestChordsTab::neckAndSessionValues()
     fill(meta, {"A", "C"}, detected);
     tab.initDetectedChords();
     QCOMPARE(tab.container()->openOffset(), -40);
+    // A session's values show the chord at the session's play position, not the first one.
+    tab.setPositionSource(&playPosition);
+    playPosition = meta.beats.at(1);
+    tab.restoreSessionValues({"0", "2", "-40", "0", "19", "0"});
+    QCOMPARE(tab.currentChord()->baseIndex(), ChordIndex::indexOf("C"));
 }
 
 void TestChordsTab::panesPickTheDrawnRow()

@@ -120,6 +120,10 @@ void TestJamTab::stepRowArmsAndCommits()
     // A click on the tab's background closes the menus and commits an armed step.
     t.click(row, Tab::cell(3));
     QCOMPARE(row->armedStep(), 3);
+    // A right press on one of the tab's buttons stays with the button: nothing closes or commits.
+    t.click(t.tab.riffPlayButton(), QPoint(5, 5), Qt::RightButton);
+    QVERIFY(!t.tab.stepMenu(0, 1)->isHidden());
+    QCOMPARE(row->armedStep(), 3);
     const int lockCount = locks.count();
     t.click(&t.tab, QPoint(900, 300));
     QVERIFY(t.tab.stepMenu(0, 1)->isHidden());

@@ -624,11 +624,13 @@ void TestWaveformView::chordEditorStaysInView()
     emit plotter.chordsStrip()->showChordEdit("C", x, label);
     QCOMPARE(centres.count(), 1);
     QVERIFY(editor->x() + editor->width() <= viewWidth + 12);
-    // The editor follows the view when it is zoomed.
+    // The editor follows the view when it is zoomed; on a label that now starts left of the
+    // view it stays inside it, its first columns too.
     plotter.zoomPlot(1);
     plotter.updateZoom(0);
-    QCOMPARE(editor->x(), std::min(label->mapTo(&plotter, QPoint(0, 0)).x() - 6,
-                                   plotter.canvas()->x() + plotter.canvas()->width() - editor->width() + 12));
+    QCOMPARE(editor->x(), std::max(0, std::min(label->mapTo(&plotter, QPoint(0, 0)).x() - 6,
+                                               plotter.canvas()->x() + plotter.canvas()->width() - editor->width()
+                                                   + 12)));
 
     // The query of the strip is answered at once.
     QCOMPARE(emit plotter.chordsStrip()->getZoomFactor(), plotter.getZoomFactor());
