@@ -157,6 +157,8 @@ void AudioPlayer::setAudioData(const float *left, const float *right, int, int f
         m_pitchCopy = 1.0f;
         m_engine.changeMode(1);
         m_lastClickBeat = -1;
+        // The output plays at the track's rate; so does the click, from here on.
+        m_clicks.setOutputRate(m_sampleRate);
         createStream();
     }
     // A new track starts stopped, whatever the play button showed before.
@@ -188,12 +190,12 @@ void AudioPlayer::clearAudioData()
     emit unlatchMainPlay();
 }
 
-void AudioPlayer::setMetronomeClick(const float *left, const float *, int length)
+void AudioPlayer::setMetronomeClick(const float *left, const float *, int length, int rate)
 {
     if (!left || length <= 0)
         return;
     QMutexLocker lock(&m_passMutex);
-    m_clicks.setClick(left, length);
+    m_clicks.setClick(left, length, rate);
 }
 
 void AudioPlayer::initMetaData(MetaData *metaData)

@@ -54,7 +54,9 @@ public:
     void setAudioData(const float *left, const float *right, int channels, int frames, int sampleRate);
     // Forgets the track (before its arrays are freed): playback stops, nothing is read.
     void clearAudioData();
-    void setMetronomeClick(const float *left, const float *right, int length);
+    // The click, `length` samples recorded at `rate` (mono: the right channel is not read);
+    // it is resampled to each track's rate.
+    void setMetronomeClick(const float *left, const float *right, int length, int rate = 44100);
     void initMetaData(MetaData *metaData);
     void setSelectionPointers(int *start, int *end);
     float *timeBuffer() { return &m_displayPosition; }

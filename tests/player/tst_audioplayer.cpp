@@ -504,6 +504,43 @@ private slots:
         }
     }
 
+    // The click, recorded at 44.1 kHz, lasts as long and sounds as high at every rate.
+    void theClickSoundsAlikeAtEveryRate()
+    {
+        std::vector<float> click(1024); // 23.2 ms of 1760 Hz
+        for (size_t i = 0; i < click.size(); ++i)
+            click[i] = float(0.8 * std::sin(2 * M_PI * 1760.0 * double(i) / 44100.0));
+        for (const int rate : {44100, 48000, 96000}) {
+            const std::vector<float> silence(size_t(rate), 0.0f);
+            MetaData meta;
+            meta.loadFromSession({QString::number(rate / 4), QString::number(rate / 2)}, {"C"}, {"C"}, "120", "x");
+            AudioPlayer player;
+            player.initMetaData(&meta);
+            player.setAudioData(silence.data(), silence.data(), 1, rate, rate);
+            player.setMetronomeClick(click.data(), click.data(), int(click.size()));
+            player.setMetroVolume(100);
+            player.startExportRender(0);
+            std::vector<float> out;
+            while (player.renderExportBlock() == 0)
+                out.insert(out.end(), player.exportBlockLeft().begin(), player.exportBlockLeft().end());
+            player.endExportRender();
+            // Where the click is above a third of its level, and its zero crossings there.
+            std::vector<int> loud;
+            for (int i = 0; i < int(out.size()); ++i) {
+                if (std::abs(out[size_t(i)]) > 0.27f)
+                    loud.push_back(i);
+            }
+            QVERIFY(loud.size() > 10);
+            int crossings = 0;
+            for (int i = loud.front() + 1; i <= loud.back(); ++i)
+                crossings += (out[size_t(i)] >= 0.0f) != (out[size_t(i - 1)] >= 0.0f);
+            const double seconds = double(loud.back() - loud.front()) / rate;
+            const double ms = 1000.0 * seconds, hz = crossings / 2.0 / seconds;
+            const QString at = QString("%1 Hz: the click lasts %2 ms at %3 Hz").arg(rate).arg(ms).arg(hz);
+            QVERIFY2(std::abs(ms / 23.2 - 1.0) < 0.1 && std::abs(hz / 1760.0 - 1.0) < 0.1, qPrintable(at));
+        }
+    }
+
     void deviceNamesPreferTheExactMatch()
     {
         const QStringList names = {"Speakers 2", "Speakers", "USB Headset"};
