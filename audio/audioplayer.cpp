@@ -638,11 +638,23 @@ void AudioPlayer::followBeats(bool withSignals)
     }
 }
 
+void AudioPlayer::takeClickBeats()
+{
+    // The beat offset moves the riff steps and the chord strip, not the metronome.
+    if (m_metaData && m_metaData->hasData()) {
+        QMutexLocker lock(&m_metaData->beatsMutex);
+        m_clickBeats = m_metaData->analysedBeats();
+    } else {
+        m_clickBeats.clear();
+    }
+}
+
 bool AudioPlayer::onePass()
 {
     if (!hasTrack())
         return false;
     syncSequencer(true);
+    takeClickBeats();
     followBeats();
     const Run run = runStretches(true, false);
     bool pushed = false;

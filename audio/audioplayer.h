@@ -227,6 +227,9 @@ private:
     void freeStream();
     bool onePass();
     void followBeats(bool withSignals = true);
+    // The analysed beats, where the metronome clicks whatever the beat offset, for the run
+    // under way.
+    void takeClickBeats();
     // Gain and mono sum of the output, then the clicks, into the push buffer.
     void mixOutput(int frames);
 
@@ -323,6 +326,7 @@ private:
     bool m_jumpPending = false;
     float m_playingPitch = 1.0f; // the step pitch the engine plays
     QVector<float> m_passBeats;  // the beats of the run under way
+    QVector<float> m_clickBeats; // and the analysed ones, where the clicks fall
 
     audiolayer::Handle m_stream = 0;
     int m_length = 0;
