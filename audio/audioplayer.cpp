@@ -251,6 +251,7 @@ void AudioPlayer::restartStream()
     // The queue starts empty: the first run starts afresh where the position is.
     m_primePending = true;
     m_queueFilled = false;
+    m_trail.clear();
     createStream();
     if (m_running && !isRunning())
         start(QThread::InheritPriority);
@@ -376,8 +377,13 @@ void AudioPlayer::pause()
             song = m_songPlaying.load();
             endSteps();
             if (song) {
-                // What it holds sounds at the step's pitch: play starts afresh at the user's.
+                // What it holds sounds at the step's pitch: play starts afresh at the user's,
+                // from the frame the output had reached.
                 audiolayer::pause(m_stream);
+                const int queued = audiolayer::queuedBytes(m_stream);
+                const int heard = queued >= 0 ? m_trail.soundingBefore(queued / int(2 * sizeof(float))) : -1;
+                if (heard >= 0)
+                    m_position = transportPosition(heard);
                 m_stopped = true;
             }
             restorePitchFromCopy();
@@ -656,6 +662,8 @@ bool AudioPlayer::onePass()
     syncSequencer(true);
     takeClickBeats();
     followBeats();
+    const int from = m_position.load();
+    const int stretchEnd = m_sequencer.current().end;
     const Run run = runStretches(true, false);
     bool pushed = false;
     if (run.frames > 0) {
@@ -664,6 +672,7 @@ bool AudioPlayer::onePass()
         if (pushed) {
             ++m_blocksPushed;
             m_framesPushed += run.frames;
+            m_trail.record(run.frames, from, m_position.load(), m_engine.lastBlock().advance, stretchEnd);
         }
     }
     // At the end of the track what is queued plays out; a riff or song that has nothing

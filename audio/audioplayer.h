@@ -26,6 +26,7 @@
 
 #include "audio/layer/audiolayer.h"
 #include "audio/metronomeclicks.h"
+#include "audio/outputtrail.h"
 #include "audio/sequencer.h"
 #include "real_time_tools/realtimeengine.h"
 
@@ -371,6 +372,8 @@ private:
 
     MetronomeClicks m_clicks;
     int m_lastClickBeat = -1;
+    // The track frames of what went to the output lately (audio thread, under m_passMutex).
+    OutputTrail m_trail;
 
     int m_tickCount = 0;
     QElapsedTimer m_tickClock;

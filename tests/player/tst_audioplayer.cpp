@@ -1,6 +1,8 @@
 // The player's thread, output stream and transport, headless on SDL's dummy driver (and,
 // for the bit-exact check, its disk driver).
 #include "audio/audioplayer.h"
+#include "audio/riffsource.h"
+#include "audio/songslots.h"
 #include "metadata/metadata.h"
 #include "real_time_tools/realtimeengine.h"
 #include "tests/testrunner.h"
@@ -12,6 +14,7 @@
 
 #include "tests/capturegaps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -126,6 +129,19 @@ std::vector<int> clickFrames(const std::vector<float> &played)
     }
     return at;
 }
+
+// A riff whose steps lie on these beats, each at the track's pitch.
+class RiffOnBeats : public RiffSource
+{
+public:
+    explicit RiffOnBeats(std::vector<int> beats) : m_beats(std::move(beats)) {}
+    int stepBeat(int step) const override { return step >= 0 && step < int(m_beats.size()) ? m_beats[size_t(step)] : -1; }
+    int lastBeatIndex() const override { return int(m_beats.size()) - 1; }
+    float stepPitch(int) const override { return 1.0f; }
+
+private:
+    std::vector<int> m_beats;
+};
 
 // Stops the player's thread when a test leaves, after a failed check too, before the
 // track and the selection it reads go away. Declared after them.
@@ -685,6 +701,66 @@ private slots:
             const double frames = (played[i] - played[i - 2]) / step;
             QVERIFY2(std::abs(frames - 1.0) < 0.5, qPrintable(QString("%1 frames on at frame %2").arg(frames).arg(i / 2)));
         }
+    }
+
+    // A song paused and played again goes on as the track from the frame the output had
+    // reached: what the output held at the song's pitch is dropped, and nothing of the
+    // ramp is skipped or heard twice (the new start's silent first frame aside).
+    void aPausedSongPlaysOnFromWhereItWasHeard()
+    {
+        if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
+            QSKIP("runs under SDL's disk driver only");
+        const QString path = qEnvironmentVariable("SDL_DISKAUDIOFILE");
+        auto captured = [&path] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        std::vector<float> ramp(441000);
+        for (size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = float(i) / float(ramp.size());
+        MetaData meta;
+        QStringList beats, chords;
+        for (int b = 0; b < 15; ++b)
+            beats << QString::number(4096 + 22050 * b);
+        for (int b = 1; b < 15; ++b)
+            chords << "C";
+        meta.loadFromSession(beats, chords, {"C"}, "120", "x");
+        RiffOnBeats riff({2, 3, 4, 5, 6, 7, 8, 9});
+        SongSlots song;
+        song.set(0, 0);
+        AudioPlayer player;
+        StopsPlayer stops(player);
+        player.initMetaData(&meta);
+        player.setAudioData(ramp.data(), ramp.data(), 1, int(ramp.size()), 44100);
+        player.appendRiff(&riff);
+        player.setSong(&song);
+        player.playSong();
+        QVERIFY(player.isSongPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() >= 8 * AudioPlayer::pushBytes && player.queuedBytes() > 0, kPatientMs);
+        player.pause();
+        QVERIFY(!player.isPlaying());
+        // Paused, the driver writes silence: once it does, all that was heard is captured.
+        QByteArray before;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                before = captured();
+                const int frames = before.size() / 8;
+                const float *got = reinterpret_cast<const float *>(before.constData());
+                return frames > 2048 && std::all_of(got + 2 * (frames - 2048), got + 2 * frames, [](float v) { return v == 0.0f; });
+            },
+            kPatientMs));
+        player.pause();
+        QVERIFY(player.isPlaying() && !player.isSongPlaying());
+        // A new output: the driver captures afresh.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() >= 4 * AudioPlayer::pushBytes, kPatientMs);
+        player.stop();
+        const std::vector<float> heard = playedFrames(before);
+        const std::vector<float> after = fromFirstSound(playedFrames(captured()));
+        QVERIFY(heard.size() > 4 * 2 * AudioPlayer::blockFrames && !after.empty());
+        const size_t mid = heard.size() / 4 * 2;
+        const double step = heard[mid + 2] - heard[mid];
+        const double on = (after[0] - heard[heard.size() - 2]) / step;
+        QVERIFY2(std::abs(on - 1.0) <= 44.1, qPrintable(QString("play went on %1 frames after the pause").arg(on)));
     }
 
     void monoSumPlaybackClicksEveryBeatAtTheStretchedInterval()
