@@ -642,18 +642,28 @@ private slots:
         QVERIFY2(clicks.size() >= 6, qPrintable(QString::number(clicks.size())));
         for (size_t k = 0; k < clicks.size(); ++k)
             QCOMPARE(clicks[k], int(k / 2) * 25026 + (k % 2 ? 21478 : 10453));
+
+        // A loop that ends 500 frames before a beat: that beat never clicks, not at the end
+        // of a pass nor early in the next one. Each pass clicks 3000 frames in, and a beat later.
+        selStart = 20000 + 11025 - 2048 - 3000;
+        selEnd = 20000 + 3 * 11025 - 2048 - 500;
+        clicks = loopClicks(faint, 20000, 6, 9 * 11025);
+        QVERIFY2(clicks.size() >= 6, qPrintable(QString::number(clicks.size())));
+        for (size_t k = 0; k < clicks.size(); ++k)
+            QCOMPARE(clicks[k], int(k / 2) * 24550 + (k % 2 ? 14025 : 3000));
     }
 
-    // At 44.1 and 96 kHz, transposed, the output never runs dry: the disk driver, slower than
-    // real time, lets a player that keeps up fill the queue to its limit.
-    void theOutputNeverRunsDry()
+    // At every rate the output queue holds about 93 ms: not less at high rates (the output
+    // would run dry sooner), nor more (play and pause would answer later). The disk driver,
+    // slower than real time, lets the queue fill to its limit. Whether a loaded machine lets
+    // it run dry is bench/player's to measure.
+    void theOutputQueueHoldsAbout93msAtEveryRate()
     {
         if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
             QSKIP("runs under SDL's disk driver only");
-        for (const int rate : {44100, 96000}) {
+        for (const int rate : {44100, 48000, 96000}) {
             const Track t = makeTrack(6, rate);
             int most = 0;
-            qint64 starved = -1;
             captureWhilePlaying(
                 [&](AudioPlayer &player) {
                     load(player, t);
@@ -662,12 +672,11 @@ private slots:
                     player.play();
                 },
                 24 * AudioPlayer::blockFrames,
-                [&](AudioPlayer &player) {
-                    most = std::max(most, player.queuedBytes());
-                    starved = player.starvedPasses();
-                });
-            const QString at = QString("%1 Hz: %2 starved passes, %3 bytes queued at most").arg(rate).arg(starved).arg(most);
-            QVERIFY2(starved == 0 && most >= AudioPlayer::queueLimitBytesAt(rate), qPrintable(at));
+                [&](AudioPlayer &player) { most = std::max(most, player.queuedBytes()); });
+            // The limit, plus at most the block pushed while the queue was just under it.
+            const double ms = 1000.0 * most / (2 * sizeof(float)) / rate;
+            const double blockMs = 1000.0 * AudioPlayer::blockFrames / rate;
+            QVERIFY2(ms > 92.0 && ms < 93.0 + blockMs + 1.0, qPrintable(QString("%1 Hz: %2 ms queued at most").arg(rate).arg(ms)));
         }
     }
 
