@@ -11,10 +11,10 @@
 //        outputprobe --capture <queue:RATE | songpause> <capture file>
 #include "app/metronomeclick.h"
 #include "audio/audioplayer.h"
-#include "audio/riffsource.h"
-#include "audio/songslots.h"
 #include "metadata/metadata.h"
 #include "bench/player/probeclicks.h"
+#include "tests/player/renderedclick.h"
+#include "tests/player/songonramp.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -51,52 +51,16 @@ void clickAtRates()
 {
     double length441 = 0, hz441 = 0;
     for (const int rate : {44100, 48000, 96000}) {
-        const std::vector<float> silence(size_t(rate), 0.0f);
-        MetaData meta;
-        meta.loadFromSession({QString::number(rate / 4), QString::number(rate / 2)}, {"C"}, {"C"}, "120", "probe");
-        AudioPlayer player;
-        player.initMetaData(&meta);
-        player.setAudioData(silence.data(), silence.data(), 1, rate, rate);
-        player.setMetronomeClick(metronomeClickSamples, metronomeClickSamples, metronomeClickLength);
-        player.setMetroVolume(100);
-        player.startExportRender(0);
-        std::vector<float> out;
-        while (player.renderExportBlock() == 0)
-            out.insert(out.end(), player.exportBlockLeft().begin(), player.exportBlockLeft().end());
-        player.endExportRender();
-        float peak = 0.0f;
-        for (const float v : out)
-            peak = std::max(peak, std::abs(v));
-        int first = -1, last = -1;
-        for (int i = 0; i < int(out.size()); ++i) {
-            if (std::abs(out[size_t(i)]) > 0.01f * peak) {
-                last = i;
-                if (first < 0)
-                    first = i;
-            }
-        }
-        int crossings = 0;
-        for (int i = first + 1; i <= last; ++i)
-            crossings += (out[size_t(i)] >= 0.0f) != (out[size_t(i - 1)] >= 0.0f);
-        const double ms = 1000.0 * (last - first) / rate;
-        const double hz = crossings / 2.0 / ((last - first) / double(rate));
+        const RenderedClick c(metronomeClickSamples, metronomeClickLength, rate, 0.01f);
         if (rate == 44100) {
-            length441 = ms;
-            hz441 = hz;
+            length441 = c.ms;
+            hz441 = c.hz;
         }
         std::printf("{\"case\": \"click\", \"rate\": %d, \"length_ms\": %.2f, \"length_vs_44100\": %.3f, "
                     "\"pitch_hz\": %.0f, \"pitch_vs_44100\": %.3f}\n",
-                    rate, ms, ms / length441, hz, hz / hz441);
+                    rate, c.ms, c.ms / length441, c.hz, c.hz / hz441);
     }
 }
-
-class RiffOnBeats : public RiffSource
-{
-public:
-    int stepBeat(int step) const override { return step >= 0 && step < 8 ? 2 + step : -1; }
-    int lastBeatIndex() const override { return 7; }
-    float stepPitch(int) const override { return 1.0f; }
-};
 
 int captureCase(const QString &name, const QString &path)
 {
@@ -122,35 +86,15 @@ int captureCase(const QString &name, const QString &path)
     }
     if (name == "songpause") {
         // A song over a ramp, paused after a few blocks and played on as the track.
-        std::vector<float> ramp(441000);
-        for (size_t i = 0; i < ramp.size(); ++i)
-            ramp[i] = float(i) / float(ramp.size());
-        MetaData meta;
-        QStringList beats, chords;
-        for (int b = 0; b < 15; ++b)
-            beats << QString::number(4096 + 22050 * b);
-        for (int b = 1; b < 15; ++b)
-            chords << "C";
-        meta.loadFromSession(beats, chords, {"C"}, "120", "probe");
-        RiffOnBeats riff;
-        SongSlots song;
-        song.set(0, 0);
+        SongOnRamp ramp;
         AudioPlayer player;
-        player.initMetaData(&meta);
-        player.setAudioData(ramp.data(), ramp.data(), 1, int(ramp.size()), 44100);
-        player.appendRiff(&riff);
-        player.setSong(&song);
+        ramp.setUp(player);
         player.playSong();
         waitFor([&] { return QFile(path).size() >= 8 * AudioPlayer::pushBytes && player.queuedBytes() > 0; });
         player.pause();
         // Paused, the driver writes silence: then everything heard is in the capture.
         QByteArray before;
-        waitFor([&] {
-            before = readAll(path);
-            const int frames = before.size() / 8;
-            const float *got = reinterpret_cast<const float *>(before.constData());
-            return frames > 2048 && std::all_of(got + 2 * (frames - 2048), got + 2 * frames, [](float v) { return v == 0.0f; });
-        });
+        waitFor([&] { return endsInSilence(before = readAll(path), 2048); });
         player.pause();
         waitFor([&] { return QFile(path).size() >= 4 * AudioPlayer::pushBytes; });
         player.stop();

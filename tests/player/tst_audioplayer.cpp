@@ -1,8 +1,6 @@
 // The player's thread, output stream and transport, headless on SDL's dummy driver (and,
 // for the bit-exact check, its disk driver).
 #include "audio/audioplayer.h"
-#include "audio/riffsource.h"
-#include "audio/songslots.h"
 #include "metadata/metadata.h"
 #include "real_time_tools/realtimeengine.h"
 #include "tests/testrunner.h"
@@ -13,6 +11,8 @@
 #include <QtTest>
 
 #include "tests/capturegaps.h"
+#include "tests/player/renderedclick.h"
+#include "tests/player/songonramp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,19 +129,6 @@ std::vector<int> clickFrames(const std::vector<float> &played)
     }
     return at;
 }
-
-// A riff whose steps lie on these beats, each at the track's pitch.
-class RiffOnBeats : public RiffSource
-{
-public:
-    explicit RiffOnBeats(std::vector<int> beats) : m_beats(std::move(beats)) {}
-    int stepBeat(int step) const override { return step >= 0 && step < int(m_beats.size()) ? m_beats[size_t(step)] : -1; }
-    int lastBeatIndex() const override { return int(m_beats.size()) - 1; }
-    float stepPitch(int) const override { return 1.0f; }
-
-private:
-    std::vector<int> m_beats;
-};
 
 // Stops the player's thread when a test leaves, after a failed check too, before the
 // track and the selection it reads go away. Declared after them.
@@ -527,33 +514,10 @@ private slots:
         for (size_t i = 0; i < click.size(); ++i)
             click[i] = float(0.8 * std::sin(2 * M_PI * 1760.0 * double(i) / 44100.0));
         for (const int rate : {44100, 48000, 96000}) {
-            const std::vector<float> silence(size_t(rate), 0.0f);
-            MetaData meta;
-            meta.loadFromSession({QString::number(rate / 4), QString::number(rate / 2)}, {"C"}, {"C"}, "120", "x");
-            AudioPlayer player;
-            player.initMetaData(&meta);
-            player.setAudioData(silence.data(), silence.data(), 1, rate, rate);
-            player.setMetronomeClick(click.data(), click.data(), int(click.size()));
-            player.setMetroVolume(100);
-            player.startExportRender(0);
-            std::vector<float> out;
-            while (player.renderExportBlock() == 0)
-                out.insert(out.end(), player.exportBlockLeft().begin(), player.exportBlockLeft().end());
-            player.endExportRender();
-            // Where the click is above a third of its level, and its zero crossings there.
-            std::vector<int> loud;
-            for (int i = 0; i < int(out.size()); ++i) {
-                if (std::abs(out[size_t(i)]) > 0.27f)
-                    loud.push_back(i);
-            }
-            QVERIFY(loud.size() > 10);
-            int crossings = 0;
-            for (int i = loud.front() + 1; i <= loud.back(); ++i)
-                crossings += (out[size_t(i)] >= 0.0f) != (out[size_t(i - 1)] >= 0.0f);
-            const double seconds = double(loud.back() - loud.front()) / rate;
-            const double ms = 1000.0 * seconds, hz = crossings / 2.0 / seconds;
-            const QString at = QString("%1 Hz: the click lasts %2 ms at %3 Hz").arg(rate).arg(ms).arg(hz);
-            QVERIFY2(std::abs(ms / 23.2 - 1.0) < 0.1 && std::abs(hz / 1760.0 - 1.0) < 0.1, qPrintable(at));
+            // Where it stays above a third of its level.
+            const RenderedClick c(click.data(), int(click.size()), rate, 1.0f / 3.0f);
+            const QString at = QString("%1 Hz: the click lasts %2 ms at %3 Hz").arg(rate).arg(c.ms).arg(c.hz);
+            QVERIFY2(std::abs(c.ms / 23.2 - 1.0) < 0.1 && std::abs(c.hz / 1760.0 - 1.0) < 0.1, qPrintable(at));
         }
     }
 
@@ -724,25 +688,10 @@ private slots:
             QFile f(path);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
-        std::vector<float> ramp(441000);
-        for (size_t i = 0; i < ramp.size(); ++i)
-            ramp[i] = float(i) / float(ramp.size());
-        MetaData meta;
-        QStringList beats, chords;
-        for (int b = 0; b < 15; ++b)
-            beats << QString::number(4096 + 22050 * b);
-        for (int b = 1; b < 15; ++b)
-            chords << "C";
-        meta.loadFromSession(beats, chords, {"C"}, "120", "x");
-        RiffOnBeats riff({2, 3, 4, 5, 6, 7, 8, 9});
-        SongSlots song;
-        song.set(0, 0);
+        SongOnRamp ramp;
         AudioPlayer player;
         StopsPlayer stops(player);
-        player.initMetaData(&meta);
-        player.setAudioData(ramp.data(), ramp.data(), 1, int(ramp.size()), 44100);
-        player.appendRiff(&riff);
-        player.setSong(&song);
+        ramp.setUp(player);
         player.playSong();
         QVERIFY(player.isSongPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() >= 8 * AudioPlayer::pushBytes && player.queuedBytes() > 0, kPatientMs);
@@ -750,14 +699,7 @@ private slots:
         QVERIFY(!player.isPlaying());
         // Paused, the driver writes silence: once it does, all that was heard is captured.
         QByteArray before;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                before = captured();
-                const int frames = before.size() / 8;
-                const float *got = reinterpret_cast<const float *>(before.constData());
-                return frames > 2048 && std::all_of(got + 2 * (frames - 2048), got + 2 * frames, [](float v) { return v == 0.0f; });
-            },
-            kPatientMs));
+        QVERIFY(QTest::qWaitFor([&] { return endsInSilence(before = captured(), 2048); }, kPatientMs));
         player.pause();
         QVERIFY(player.isPlaying() && !player.isSongPlaying());
         // A new output: the driver captures afresh.
