@@ -29,12 +29,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Waits (at most a minute) until `done`, letting queued signals through.
 bool waitFor(const std::function<bool()> &done)
 {
@@ -94,12 +88,12 @@ int captureCase(const QString &name, const QString &path)
         player.pause();
         // Paused, the driver writes silence: then everything heard is in the capture.
         QByteArray before;
-        waitFor([&] { return endsInSilence(before = readAll(path), 2048); });
+        waitFor([&] { return endsInSilence(before = diskCapture(), 2048); });
         player.pause();
         waitFor([&] { return QFile(path).size() >= 4 * AudioPlayer::pushBytes; });
         player.stop();
         player.shutdown();
-        const QByteArray after = readAll(path);
+        const QByteArray after = diskCapture();
         auto sounds = [](const QByteArray &bytes) {
             std::vector<float> left;
             const float *got = reinterpret_cast<const float *>(bytes.constData());

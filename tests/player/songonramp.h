@@ -9,54 +9,50 @@
 #include "audio/songslots.h"
 #include "metadata/metadata.h"
 
-#include <QByteArray>
-#include <QStringList>
+#include <QFile>
 
 #include <algorithm>
 #include <vector>
 
-class SongOnRamp
+struct SongOnRamp : RiffSource
 {
-public:
+    std::vector<float> ramp = std::vector<float>(441000);
+    MetaData meta;
+    SongSlots song;
+
     SongOnRamp()
-        : m_ramp(441000)
     {
-        for (size_t i = 0; i < m_ramp.size(); ++i)
-            m_ramp[i] = float(i) / float(m_ramp.size());
-        QStringList beats, chords;
-        for (int b = 0; b < 15; ++b) {
-            beats << QString::number(4096 + 22050 * b);
-            if (b > 0)
-                chords << "C";
-        }
-        m_meta.loadFromSession(beats, chords, {"C"}, "120", "ramp");
-        m_song.set(0, 0);
+        QStringList beats = {"4096"}, chords;
+        for (int b = 1; b < 15; ++b)
+            beats << QString::number(4096 + 22050 * b), chords << "C";
+        meta.loadFromSession(beats, chords, {"C"}, "120", "ramp");
+        for (size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = float(i) / float(ramp.size());
+        song.set(0, 0);
     }
-    // Loads the ramp, its beats and the song into a player that has no riff yet.
+    // Loads the ramp, its beats and the song into a player that has no riff yet (and that
+    // stops before this goes).
     void setUp(AudioPlayer &player)
     {
-        player.initMetaData(&m_meta);
-        player.setAudioData(m_ramp.data(), m_ramp.data(), 1, int(m_ramp.size()), 44100);
-        player.appendRiff(&m_riff);
-        player.setSong(&m_song);
+        player.initMetaData(&meta);
+        player.setAudioData(ramp.data(), ramp.data(), 1, int(ramp.size()), 44100);
+        player.appendRiff(this);
+        player.setSong(&song);
     }
-
-private:
-    class Riff : public RiffSource
-    {
-    public:
-        int stepBeat(int step) const override { return step >= 0 && step <= 7 ? 2 + step : -1; }
-        int lastBeatIndex() const override { return 7; }
-        float stepPitch(int) const override { return 1.0f; }
-    };
-    std::vector<float> m_ramp;
-    MetaData m_meta;
-    Riff m_riff;
-    SongSlots m_song;
+    int stepBeat(int step) const override { return step >= 0 && step <= 7 ? 2 + step : -1; }
+    int lastBeatIndex() const override { return 7; }
+    float stepPitch(int) const override { return 1.0f; }
 };
 
-// True when a capture of SDL's disk driver ends in `frames` frames of exact silence, as it
-// does while the output is paused: all that was played before is in it then.
+// What SDL's disk driver has captured so far (it starts afresh with each new output).
+inline QByteArray diskCapture()
+{
+    QFile f(qEnvironmentVariable("SDL_DISKAUDIOFILE"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// True when a capture ends in `frames` frames of exact silence, as it does while the
+// output is paused: all that was played before is in it then.
 inline bool endsInSilence(const QByteArray &capture, int frames)
 {
     const int captured = capture.size() / int(2 * sizeof(float));

@@ -684,10 +684,6 @@ private slots:
         if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
             QSKIP("runs under SDL's disk driver only");
         const QString path = qEnvironmentVariable("SDL_DISKAUDIOFILE");
-        auto captured = [&path] {
-            QFile f(path);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
         SongOnRamp ramp;
         AudioPlayer player;
         StopsPlayer stops(player);
@@ -699,14 +695,14 @@ private slots:
         QVERIFY(!player.isPlaying());
         // Paused, the driver writes silence: once it does, all that was heard is captured.
         QByteArray before;
-        QVERIFY(QTest::qWaitFor([&] { return endsInSilence(before = captured(), 2048); }, kPatientMs));
+        QVERIFY(QTest::qWaitFor([&] { return endsInSilence(before = diskCapture(), 2048); }, kPatientMs));
         player.pause();
         QVERIFY(player.isPlaying() && !player.isSongPlaying());
         // A new output: the driver captures afresh.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() >= 4 * AudioPlayer::pushBytes, kPatientMs);
         player.stop();
         const std::vector<float> heard = playedFrames(before);
-        const std::vector<float> after = fromFirstSound(playedFrames(captured()));
+        const std::vector<float> after = fromFirstSound(playedFrames(diskCapture()));
         QVERIFY(heard.size() > 4 * 2 * AudioPlayer::blockFrames && !after.empty());
         const size_t mid = heard.size() / 4 * 2;
         const double step = heard[mid + 2] - heard[mid];
