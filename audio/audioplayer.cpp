@@ -614,12 +614,23 @@ void AudioPlayer::followBeats(bool withSignals)
     QMutexLocker beatsLock(&m_metaData->beatsMutex);
     if (!m_metaData->hasData())
         return;
+    const int position = playPosition();
+    auto windowStart = [](const QVector<float> &beats, int i) {
+        return beats[i] > kBeatLead ? beats[i] - kBeatLead : beats[i];
+    };
+    // The lamp flashes with the click: on the analysed beats, whatever the beat offset.
+    const QVector<float> &clicks = m_clickBeats;
+    const int j = int(std::upper_bound(clicks.begin(), clicks.end(), float(position + kBeatLead)) - clicks.begin()) - 1;
+    if (j >= 0 && j + 1 < clicks.size() && position >= windowStart(clicks, j) && position < clicks[j + 1] - kBeatLead
+        && j != m_lastClickBeat) {
+        m_lastClickBeat = j;
+        if (withSignals)
+            emit flashMetro();
+    }
     const QVector<float> &beats = m_metaData->beats;
     const int n = beats.size();
-    const int position = playPosition();
-    auto windowStart = [&](int i) { return beats[i] > kBeatLead ? beats[i] - kBeatLead : beats[i]; };
     for (int i = 1; i <= n - 3; ++i) {
-        if (position >= windowStart(i) && position < beats[i + 1] - kBeatLead) {
+        if (position >= windowStart(beats, i) && position < beats[i + 1] - kBeatLead) {
             if (i != m_metaData->currentBeat) {
                 m_metaData->currentBeat = i;
                 if (!withSignals)
@@ -629,17 +640,8 @@ void AudioPlayer::followBeats(bool withSignals)
                     m_flashMain = !m_flashMain;
                     emit flashMainPlay(m_flashMain);
                 }
-                return;
             }
-            break;
-        }
-    }
-    const int j = m_metaData->currentBeat;
-    if (j >= 0 && j + 1 < n) {
-        if (position >= windowStart(j) && position < beats[j + 1] - kBeatLead && j != m_lastClickBeat) {
-            m_lastClickBeat = j;
-            if (withSignals)
-                emit flashMetro();
+            return;
         }
     }
 }

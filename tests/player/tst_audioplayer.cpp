@@ -340,6 +340,35 @@ private slots:
 
     // Whether the output ever runs dry is measured by bench/player/playerprobe (at 96 kHz:
     // playerprobe 20 96000), never here: it depends on the machine's load.
+    // The beat offset moves the riff steps and the chord strip, not the metronome: its lamp
+    // flashes, as the click sounds, on the analysed beats (beats count from 2048 frames
+    // before their position; a pass pushes a block or a few).
+    void theMetronomeLampStaysOnTheAnalysedBeats()
+    {
+        AudioPlayer player;
+        MetaData meta;
+        player.initMetaData(&meta);
+        const Track t = makeTrack(30, 44100);
+        QStringList beats, chords;
+        for (int i = 0; i < 120; ++i)
+            beats << QString::number(11025 * i), chords << "C";
+        meta.loadFromSession(beats, chords.mid(0, 119), {"C"}, "240", "x");
+        load(player, t);
+        StopsPlayer stops(player);
+        player.setBeatOffset(99); // about half a beat later
+        QVERIFY(meta.beats[10] - meta.analysedBeats()[10] > 5000);
+        std::vector<int> flashedAt;
+        connect(&player, &AudioPlayer::flashMetro, &player, [&] { flashedAt.push_back(player.playPosition()); }, Qt::DirectConnection);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(player.playPosition() > 8 * 11025, kPatientMs);
+        pauseAndSettle(player);
+        QVERIFY(flashedAt.size() >= 6);
+        for (const int at : flashedAt) {
+            const int sinceBeat = (at + 2048) % 11025;
+            QVERIFY2(sinceBeat < 4 * AudioPlayer::blockFrames, qPrintable(QString("flashed %1 frames after its beat").arg(sinceBeat)));
+        }
+    }
+
     void highRateTrackPlaysThrough()
     {
         AudioPlayer player;
