@@ -48,6 +48,17 @@ void load(AudioPlayer &player, const Track &t)
     player.setAudioData(t.left.data(), t.right.data(), 2, t.frames(), t.rate);
 }
 
+// The track, with 120 beats analysed on it every 11025 frames from frame 0.
+void loadWithBeatsEvery11025(AudioPlayer &player, MetaData &meta, const Track &t)
+{
+    QStringList beats, chords;
+    for (int i = 0; i < 120; ++i)
+        beats << QString::number(11025 * i), chords << "C";
+    meta.loadFromSession(beats, chords.mid(0, 119), {"C"}, "240", "x");
+    player.initMetaData(&meta);
+    load(player, t);
+}
+
 // The metronome over a silent track: beats every beatFrames from firstBeat (the last one
 // closing the one before), and a click that starts at full level, so that its first frame
 // tells where it begins.
@@ -309,17 +320,10 @@ private slots:
     {
         AudioPlayer player;
         MetaData meta;
-        player.initMetaData(&meta);
         // Long enough that a slow check still finds it playing.
         const Track t = makeTrack(30, 44100);
-        QStringList beats, chords;
-        for (int i = 0; i < 120; ++i) {
-            beats << QString::number(11025 * i);
-            chords << "C";
-        }
-        meta.loadFromSession(beats, chords.mid(0, 119), {"C"}, "240", "x");
+        loadWithBeatsEvery11025(player, meta, t);
         QVERIFY(meta.hasData());
-        load(player, t);
         StopsPlayer stops(player);
         player.setMetroVolume(50);
         QSignalSpy beat(&player, SIGNAL(changeBeat()));
@@ -347,13 +351,8 @@ private slots:
     {
         AudioPlayer player;
         MetaData meta;
-        player.initMetaData(&meta);
         const Track t = makeTrack(30, 44100);
-        QStringList beats, chords;
-        for (int i = 0; i < 120; ++i)
-            beats << QString::number(11025 * i), chords << "C";
-        meta.loadFromSession(beats, chords.mid(0, 119), {"C"}, "240", "x");
-        load(player, t);
+        loadWithBeatsEvery11025(player, meta, t);
         StopsPlayer stops(player);
         player.setBeatOffset(99); // about half a beat later
         QVERIFY(meta.beats[10] - meta.analysedBeats()[10] > 5000);
