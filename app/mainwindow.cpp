@@ -134,7 +134,8 @@ void MainWindow::init()
 
     setAcceptDrops(true);
     checkSongLoopLength();
-    m_audioPlayer->setMetronomeClick(metronomeClickSamples, metronomeClickSamples, metronomeClickLength);
+    m_audioPlayer->setMetronomeClick(metronomeClickSamples, metronomeClickSamples, metronomeClickLength,
+                                     metronomeClickRate);
     readSettings();
     // One notice when start-up refused the translation file of the chosen language.
     const QString refusedTranslation = CheckedTranslator::takeRefusedFile();

@@ -10,7 +10,7 @@ namespace {
 std::array<float, metronomeClickLength> makeClick()
 {
     std::array<float, metronomeClickLength> t{};
-    const double rate = 44100.0;
+    const double rate = metronomeClickRate;
     const double twoPi = 6.283185307179586;
     for (int i = 0; i < metronomeClickLength; ++i) {
         const double s = i / rate;

@@ -157,6 +157,8 @@ void AudioPlayer::setAudioData(const float *left, const float *right, int, int f
         m_pitchCopy = 1.0f;
         m_engine.changeMode(1);
         m_lastClickBeat = -1;
+        // The output plays at the track's rate; so does the click, from here on.
+        m_clicks.setOutputRate(m_sampleRate);
         createStream();
     }
     // A new track starts stopped, whatever the play button showed before.
@@ -188,12 +190,12 @@ void AudioPlayer::clearAudioData()
     emit unlatchMainPlay();
 }
 
-void AudioPlayer::setMetronomeClick(const float *left, const float *, int length)
+void AudioPlayer::setMetronomeClick(const float *left, const float *, int length, int rate)
 {
     if (!left || length <= 0)
         return;
     QMutexLocker lock(&m_passMutex);
-    m_clicks.setClick(left, length);
+    m_clicks.setClick(left, length, rate);
 }
 
 void AudioPlayer::initMetaData(MetaData *metaData)
@@ -249,6 +251,7 @@ void AudioPlayer::restartStream()
     // The queue starts empty: the first run starts afresh where the position is.
     m_primePending = true;
     m_queueFilled = false;
+    m_trail.clear();
     createStream();
     if (m_running && !isRunning())
         start(QThread::InheritPriority);
@@ -374,8 +377,13 @@ void AudioPlayer::pause()
             song = m_songPlaying.load();
             endSteps();
             if (song) {
-                // What it holds sounds at the step's pitch: play starts afresh at the user's.
+                // What it holds sounds at the step's pitch: play starts afresh at the user's,
+                // from the frame the output had reached.
                 audiolayer::pause(m_stream);
+                const int queued = audiolayer::queuedBytes(m_stream);
+                const int heard = queued >= 0 ? m_trail.soundingBefore(queued / int(2 * sizeof(float))) : -1;
+                if (heard >= 0)
+                    m_position = transportPosition(heard);
                 m_stopped = true;
             }
             restorePitchFromCopy();
@@ -606,12 +614,23 @@ void AudioPlayer::followBeats(bool withSignals)
     QMutexLocker beatsLock(&m_metaData->beatsMutex);
     if (!m_metaData->hasData())
         return;
+    const int position = playPosition();
+    auto windowStart = [](const QVector<float> &beats, int i) {
+        return beats[i] > kBeatLead ? beats[i] - kBeatLead : beats[i];
+    };
+    // The lamp flashes with the click: on the analysed beats, whatever the beat offset.
+    const QVector<float> &clicks = m_clickBeats;
+    const int j = int(std::upper_bound(clicks.begin(), clicks.end(), float(position + kBeatLead)) - clicks.begin()) - 1;
+    if (j >= 0 && j + 1 < clicks.size() && position >= windowStart(clicks, j) && position < clicks[j + 1] - kBeatLead
+        && j != m_lastClickBeat) {
+        m_lastClickBeat = j;
+        if (withSignals)
+            emit flashMetro();
+    }
     const QVector<float> &beats = m_metaData->beats;
     const int n = beats.size();
-    const int position = playPosition();
-    auto windowStart = [&](int i) { return beats[i] > kBeatLead ? beats[i] - kBeatLead : beats[i]; };
     for (int i = 1; i <= n - 3; ++i) {
-        if (position >= windowStart(i) && position < beats[i + 1] - kBeatLead) {
+        if (position >= windowStart(beats, i) && position < beats[i + 1] - kBeatLead) {
             if (i != m_metaData->currentBeat) {
                 m_metaData->currentBeat = i;
                 if (!withSignals)
@@ -621,18 +640,20 @@ void AudioPlayer::followBeats(bool withSignals)
                     m_flashMain = !m_flashMain;
                     emit flashMainPlay(m_flashMain);
                 }
-                return;
             }
-            break;
+            return;
         }
     }
-    const int j = m_metaData->currentBeat;
-    if (j >= 0 && j + 1 < n) {
-        if (position >= windowStart(j) && position < beats[j + 1] - kBeatLead && j != m_lastClickBeat) {
-            m_lastClickBeat = j;
-            if (withSignals)
-                emit flashMetro();
-        }
+}
+
+void AudioPlayer::takeClickBeats()
+{
+    // The beat offset moves the riff steps and the chord strip, not the metronome.
+    if (m_metaData && m_metaData->hasData()) {
+        QMutexLocker lock(&m_metaData->beatsMutex);
+        m_clickBeats = m_metaData->analysedBeats();
+    } else {
+        m_clickBeats.clear();
     }
 }
 
@@ -641,7 +662,10 @@ bool AudioPlayer::onePass()
     if (!hasTrack())
         return false;
     syncSequencer(true);
+    takeClickBeats();
     followBeats();
+    const int from = m_position.load();
+    const int stretchEnd = m_sequencer.current().end;
     const Run run = runStretches(true, false);
     bool pushed = false;
     if (run.frames > 0) {
@@ -650,6 +674,7 @@ bool AudioPlayer::onePass()
         if (pushed) {
             ++m_blocksPushed;
             m_framesPushed += run.frames;
+            m_trail.record(run.frames, from, m_position.load(), m_engine.lastBlock().advance, stretchEnd);
         }
     }
     // At the end of the track what is queued plays out; a riff or song that has nothing

@@ -26,6 +26,7 @@
 
 #include "audio/layer/audiolayer.h"
 #include "audio/metronomeclicks.h"
+#include "audio/outputtrail.h"
 #include "audio/sequencer.h"
 #include "real_time_tools/realtimeengine.h"
 
@@ -54,7 +55,9 @@ public:
     void setAudioData(const float *left, const float *right, int channels, int frames, int sampleRate);
     // Forgets the track (before its arrays are freed): playback stops, nothing is read.
     void clearAudioData();
-    void setMetronomeClick(const float *left, const float *right, int length);
+    // The click, `length` samples recorded at `rate` (mono: the right channel is not read);
+    // it is resampled to each track's rate.
+    void setMetronomeClick(const float *left, const float *right, int length, int rate = 44100);
     void initMetaData(MetaData *metaData);
     void setSelectionPointers(int *start, int *end);
     float *timeBuffer() { return &m_displayPosition; }
@@ -225,6 +228,9 @@ private:
     void freeStream();
     bool onePass();
     void followBeats(bool withSignals = true);
+    // The analysed beats, where the metronome clicks whatever the beat offset, for the run
+    // under way.
+    void takeClickBeats();
     // Gain and mono sum of the output, then the clicks, into the push buffer.
     void mixOutput(int frames);
 
@@ -321,6 +327,7 @@ private:
     bool m_jumpPending = false;
     float m_playingPitch = 1.0f; // the step pitch the engine plays
     QVector<float> m_passBeats;  // the beats of the run under way
+    QVector<float> m_clickBeats; // and the analysed ones, where the clicks fall
 
     audiolayer::Handle m_stream = 0;
     int m_length = 0;
@@ -365,6 +372,8 @@ private:
 
     MetronomeClicks m_clicks;
     int m_lastClickBeat = -1;
+    // The track frames of what went to the output lately (audio thread, under m_passMutex).
+    OutputTrail m_trail;
 
     int m_tickCount = 0;
     QElapsedTimer m_tickClock;

@@ -284,6 +284,7 @@ int AudioPlayer::renderExportBlock()
     // Runs hold about a block each; the export takes whole blocks, all but the last.
     while (m_exportHeldL.size() < blockFrames && hasTrack() && !m_exportDone) {
         syncSequencer(false);
+        takeClickBeats();
         followBeats(false);
         const Run run = runStretches(false, false);
         m_exportDone = run.ended;

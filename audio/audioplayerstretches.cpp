@@ -48,7 +48,7 @@ void AudioPlayer::primeAt(int frame)
 
 void AudioPlayer::scheduleClicks(const RealTimeEngine::BlockSpan &span, int limit, int offset)
 {
-    m_clicks.schedule(span, m_passBeats.constData(), m_passBeats.size(), limit, offset);
+    m_clicks.schedule(span, m_clickBeats.constData(), m_clickBeats.size(), limit, offset);
 }
 
 void AudioPlayer::appendBlock(int &filled, int from, int to)

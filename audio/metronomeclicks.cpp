@@ -7,12 +7,38 @@
 namespace {
 
 constexpr int kMaxClicks = 64; // more waiting at once would be a broken beat list
+constexpr double kSincZeros = 16.0; // zero crossings of the interpolating sinc on each side
 
 double beatFrame(float beat)
 {
     if (!std::isfinite(beat))
         return 0.0;
     return std::max(0.0, std::trunc(double(beat)) - MetronomeClicks::beatLead);
+}
+
+// Band-limited resampling from rate `from` to `to`: each new sample weighs the recorded
+// ones with a Blackman-windowed sinc that cuts off at the lower rate's Nyquist frequency.
+// The first sample stays on the first recorded one, so a click starts where it did.
+std::vector<float> resampled(const std::vector<float> &x, int from, int to)
+{
+    const double ratio = double(to) / double(from);
+    const double cutoff = std::min(1.0, ratio); // of the recorded rate's Nyquist frequency
+    const double reach = kSincZeros / cutoff;  // recorded samples weighed on each side
+    const int last = int(x.size()) - 1;
+    std::vector<float> y(size_t(std::ceil(double(x.size()) * ratio)));
+    for (size_t j = 0; j < y.size(); ++j) {
+        const double t = double(j) / ratio;
+        double sum = 0.0;
+        for (int k = std::max(0, int(std::ceil(t - reach))); k <= std::min(last, int(std::floor(t + reach))); ++k) {
+            const double d = t - k;
+            const double a = M_PI * cutoff * d;
+            const double sinc = d == 0.0 ? 1.0 : std::sin(a) / a;
+            const double window = 0.42 + 0.5 * std::cos(M_PI * d / reach) + 0.08 * std::cos(2.0 * M_PI * d / reach);
+            sum += double(x[size_t(k)]) * cutoff * sinc * window;
+        }
+        y[j] = float(sum);
+    }
+    return y;
 }
 
 } // namespace
@@ -23,13 +49,34 @@ MetronomeClicks::MetronomeClicks()
     m_onsets.reserve(kMaxClicks);
 }
 
-void MetronomeClicks::setClick(const float *samples, int length)
+void MetronomeClicks::setClick(const float *samples, int length, int rate)
 {
-    if (!samples || length <= 0)
+    if (!samples || length <= 0 || rate <= 0)
         return;
-    m_click.reset(new float[size_t(length)]);
-    std::memcpy(m_click.get(), samples, sizeof(float) * size_t(length));
-    m_length = length;
+    m_recorded.assign(samples, samples + length);
+    m_recordedRate = rate;
+    resampleClick();
+}
+
+void MetronomeClicks::setOutputRate(int rate)
+{
+    if (rate <= 0 || rate == m_outputRate)
+        return;
+    m_outputRate = rate;
+    resampleClick();
+}
+
+void MetronomeClicks::resampleClick()
+{
+    if (m_recorded.empty())
+        return;
+    // Before the output's rate is known, the click sounds at its own.
+    const int to = m_outputRate > 0 ? m_outputRate : m_recordedRate;
+    const std::vector<float> click = to == m_recordedRate ? m_recorded : resampled(m_recorded, m_recordedRate, to);
+    m_onsets.clear();
+    m_click.reset(new float[click.size()]);
+    std::memcpy(m_click.get(), click.data(), sizeof(float) * click.size());
+    m_length = int(click.size());
 }
 
 void MetronomeClicks::restart(int position, int frame)

@@ -5,7 +5,9 @@
 // beat's own frame, whatever the tempo, instead of on a block boundary. Playback, riff
 // playback and the export all mix their clicks through the player's one instance; where
 // the player splices one stretch of the track to the next inside a block, the clicks of
-// each side come from the blocks that play it.
+// each side come from the blocks that play it. The click is recorded at a rate of its
+// own; it is resampled once to the output's rate, so that it lasts as long and sounds as
+// high at every rate.
 #pragma once
 
 #include "real_time_tools/realtimeengine.h"
@@ -22,7 +24,10 @@ public:
     static constexpr int noLimit = 0x7fffffff;
 
     MetronomeClicks();
-    void setClick(const float *samples, int length);
+    // The click, `length` samples recorded at `rate`; it sounds at the output rate.
+    void setClick(const float *samples, int length, int rate);
+    // The output's rate (the track's): the click is resampled to it here, once.
+    void setOutputRate(int rate);
     bool isLoaded() const { return m_length > 0; }
 
     // After each block (`block` is the engine's lastBlock()): the beats (ascending beat
@@ -45,6 +50,11 @@ public:
     void spliceAt(int at, int position, int frame);
 
 private:
+    void resampleClick();
+
+    std::vector<float> m_recorded; // the click at its own rate
+    int m_recordedRate = 0;
+    int m_outputRate = 0;
     std::unique_ptr<float[]> m_click;
     int m_length = 0;
     // Onsets of the clicks waiting or sounding, in output frames from the next frame mixed.

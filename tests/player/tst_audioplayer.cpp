@@ -11,7 +11,10 @@
 #include <QtTest>
 
 #include "tests/capturegaps.h"
+#include "tests/player/renderedclick.h"
+#include "tests/player/songonramp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -43,6 +46,17 @@ Track makeTrack(double seconds, int rate, double freqL = 440.0, double freqR = 6
 void load(AudioPlayer &player, const Track &t)
 {
     player.setAudioData(t.left.data(), t.right.data(), 2, t.frames(), t.rate);
+}
+
+// The track, with 120 beats analysed on it every 11025 frames from frame 0.
+void loadWithBeatsEvery11025(AudioPlayer &player, MetaData &meta, const Track &t)
+{
+    QStringList beats, chords;
+    for (int i = 0; i < 120; ++i)
+        beats << QString::number(11025 * i), chords << "C";
+    meta.loadFromSession(beats, chords.mid(0, 119), {"C"}, "240", "x");
+    player.initMetaData(&meta);
+    load(player, t);
 }
 
 // The metronome over a silent track: beats every beatFrames from firstBeat (the last one
@@ -306,17 +320,10 @@ private slots:
     {
         AudioPlayer player;
         MetaData meta;
-        player.initMetaData(&meta);
         // Long enough that a slow check still finds it playing.
         const Track t = makeTrack(30, 44100);
-        QStringList beats, chords;
-        for (int i = 0; i < 120; ++i) {
-            beats << QString::number(11025 * i);
-            chords << "C";
-        }
-        meta.loadFromSession(beats, chords.mid(0, 119), {"C"}, "240", "x");
+        loadWithBeatsEvery11025(player, meta, t);
         QVERIFY(meta.hasData());
-        load(player, t);
         StopsPlayer stops(player);
         player.setMetroVolume(50);
         QSignalSpy beat(&player, SIGNAL(changeBeat()));
@@ -337,6 +344,30 @@ private slots:
 
     // Whether the output ever runs dry is measured by bench/player/playerprobe (at 96 kHz:
     // playerprobe 20 96000), never here: it depends on the machine's load.
+    // The beat offset moves the riff steps and the chord strip, not the metronome: its lamp
+    // flashes, as the click sounds, on the analysed beats (beats count from 2048 frames
+    // before their position; a pass pushes a block or a few).
+    void theMetronomeLampStaysOnTheAnalysedBeats()
+    {
+        AudioPlayer player;
+        MetaData meta;
+        const Track t = makeTrack(30, 44100);
+        loadWithBeatsEvery11025(player, meta, t);
+        StopsPlayer stops(player);
+        player.setBeatOffset(99); // about half a beat later
+        QVERIFY(meta.beats[10] - meta.analysedBeats()[10] > 5000);
+        std::vector<int> flashedAt;
+        connect(&player, &AudioPlayer::flashMetro, &player, [&] { flashedAt.push_back(player.playPosition()); }, Qt::DirectConnection);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(player.playPosition() > 8 * 11025, kPatientMs);
+        pauseAndSettle(player);
+        QVERIFY(flashedAt.size() >= 6);
+        for (const int at : flashedAt) {
+            const int sinceBeat = (at + 2048) % 11025;
+            QVERIFY2(sinceBeat < 4 * AudioPlayer::blockFrames, qPrintable(QString("flashed %1 frames after its beat").arg(sinceBeat)));
+        }
+    }
+
     void highRateTrackPlaysThrough()
     {
         AudioPlayer player;
@@ -504,6 +535,20 @@ private slots:
         }
     }
 
+    // The click, recorded at 44.1 kHz, lasts as long and sounds as high at every rate.
+    void theClickSoundsAlikeAtEveryRate()
+    {
+        std::vector<float> click(1024); // 23.2 ms of 1760 Hz
+        for (size_t i = 0; i < click.size(); ++i)
+            click[i] = float(0.8 * std::sin(2 * M_PI * 1760.0 * double(i) / 44100.0));
+        for (const int rate : {44100, 48000, 96000}) {
+            // Where it stays above a third of its level.
+            const RenderedClick c(click.data(), int(click.size()), rate, 1.0f / 3.0f);
+            const QString at = QString("%1 Hz: the click lasts %2 ms at %3 Hz").arg(rate).arg(c.ms).arg(c.hz);
+            QVERIFY2(std::abs(c.ms / 23.2 - 1.0) < 0.1 && std::abs(c.hz / 1760.0 - 1.0) < 0.1, qPrintable(at));
+        }
+    }
+
     void deviceNamesPreferTheExactMatch()
     {
         const QStringList names = {"Speakers 2", "Speakers", "USB Headset"};
@@ -589,18 +634,28 @@ private slots:
         QVERIFY2(clicks.size() >= 6, qPrintable(QString::number(clicks.size())));
         for (size_t k = 0; k < clicks.size(); ++k)
             QCOMPARE(clicks[k], int(k / 2) * 25026 + (k % 2 ? 21478 : 10453));
+
+        // A loop that ends 500 frames before a beat: that beat never clicks, not at the end
+        // of a pass nor early in the next one. Each pass clicks 3000 frames in, and a beat later.
+        selStart = 20000 + 11025 - 2048 - 3000;
+        selEnd = 20000 + 3 * 11025 - 2048 - 500;
+        clicks = loopClicks(faint, 20000, 6, 9 * 11025);
+        QVERIFY2(clicks.size() >= 6, qPrintable(QString::number(clicks.size())));
+        for (size_t k = 0; k < clicks.size(); ++k)
+            QCOMPARE(clicks[k], int(k / 2) * 24550 + (k % 2 ? 14025 : 3000));
     }
 
-    // At 44.1 and 96 kHz, transposed, the output never runs dry: the disk driver, slower than
-    // real time, lets a player that keeps up fill the queue to its limit.
-    void theOutputNeverRunsDry()
+    // At every rate the output queue holds about 93 ms: not less at high rates (the output
+    // would run dry sooner), nor more (play and pause would answer later). The disk driver,
+    // slower than real time, lets the queue fill to its limit. Whether a loaded machine lets
+    // it run dry is bench/player's to measure.
+    void theOutputQueueHoldsAbout93msAtEveryRate()
     {
         if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
             QSKIP("runs under SDL's disk driver only");
-        for (const int rate : {44100, 96000}) {
+        for (const int rate : {44100, 48000, 96000}) {
             const Track t = makeTrack(6, rate);
             int most = 0;
-            qint64 starved = -1;
             captureWhilePlaying(
                 [&](AudioPlayer &player) {
                     load(player, t);
@@ -609,12 +664,11 @@ private slots:
                     player.play();
                 },
                 24 * AudioPlayer::blockFrames,
-                [&](AudioPlayer &player) {
-                    most = std::max(most, player.queuedBytes());
-                    starved = player.starvedPasses();
-                });
-            const QString at = QString("%1 Hz: %2 starved passes, %3 bytes queued at most").arg(rate).arg(starved).arg(most);
-            QVERIFY2(starved == 0 && most >= AudioPlayer::queueLimitBytesAt(rate), qPrintable(at));
+                [&](AudioPlayer &player) { most = std::max(most, player.queuedBytes()); });
+            // The limit, plus at most the block pushed while the queue was just under it.
+            const double ms = 1000.0 * most / (2 * sizeof(float)) / rate;
+            const double blockMs = 1000.0 * AudioPlayer::blockFrames / rate;
+            QVERIFY2(ms > 92.0 && ms < 93.0 + blockMs + 1.0, qPrintable(QString("%1 Hz: %2 ms queued at most").arg(rate).arg(ms)));
         }
     }
 
@@ -648,6 +702,40 @@ private slots:
             const double frames = (played[i] - played[i - 2]) / step;
             QVERIFY2(std::abs(frames - 1.0) < 0.5, qPrintable(QString("%1 frames on at frame %2").arg(frames).arg(i / 2)));
         }
+    }
+
+    // A song paused and played again goes on as the track from the frame the output had
+    // reached: what the output held at the song's pitch is dropped, and nothing of the
+    // ramp is skipped or heard twice (the new start's silent first frame aside).
+    void aPausedSongPlaysOnFromWhereItWasHeard()
+    {
+        if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
+            QSKIP("runs under SDL's disk driver only");
+        const QString path = qEnvironmentVariable("SDL_DISKAUDIOFILE");
+        SongOnRamp ramp;
+        AudioPlayer player;
+        StopsPlayer stops(player);
+        ramp.setUp(player);
+        player.playSong();
+        QVERIFY(player.isSongPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() >= 8 * AudioPlayer::pushBytes && player.queuedBytes() > 0, kPatientMs);
+        player.pause();
+        QVERIFY(!player.isPlaying());
+        // Paused, the driver writes silence: once it does, all that was heard is captured.
+        QByteArray before;
+        QVERIFY(QTest::qWaitFor([&] { return endsInSilence(before = diskCapture(), 2048); }, kPatientMs));
+        player.pause();
+        QVERIFY(player.isPlaying() && !player.isSongPlaying());
+        // A new output: the driver captures afresh.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() >= 4 * AudioPlayer::pushBytes, kPatientMs);
+        player.stop();
+        const std::vector<float> heard = playedFrames(before);
+        const std::vector<float> after = fromFirstSound(playedFrames(diskCapture()));
+        QVERIFY(heard.size() > 4 * 2 * AudioPlayer::blockFrames && !after.empty());
+        const size_t mid = heard.size() / 4 * 2;
+        const double step = heard[mid + 2] - heard[mid];
+        const double on = (after[0] - heard[heard.size() - 2]) / step;
+        QVERIFY2(std::abs(on - 1.0) <= 44.1, qPrintable(QString("play went on %1 frames after the pause").arg(on)));
     }
 
     void monoSumPlaybackClicksEveryBeatAtTheStretchedInterval()

@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(songUnlatched.count(), 1);
     }
 
-    void exportBlocksStayInsideTheTrackWithClicksOnTheShiftedBeats()
+    void exportBlocksStayInsideTheTrackWithClicksOnTheAnalysedBeats()
     {
         Fixture f;
         // Silence, so that only the metronome sounds.
@@ -349,9 +349,9 @@ private slots:
         std::vector<float> click(1024, 0.5f);
         f.player->setMetronomeClick(click.data(), click.data(), int(click.size()));
         f.player->setMetroVolume(100);
-        f.player->setBeatOffset(99); // 50 beat steps later
+        f.player->setBeatOffset(99); // 50 beat steps later: about half a beat
         const int shift = 50 * f.metaData.beatStep;
-        QVERIFY(shift > 4 * AudioPlayer::blockFrames);
+        QVERIFY(shift > 4 * AudioPlayer::blockFrames && shift < beatFrames - 4 * AudioPlayer::blockFrames);
         // Maximum pitch: a block reads more than 8192 frames ahead.
         f.player->setInterp(2.06f);
         f.player->activatePitch(false);
@@ -373,8 +373,9 @@ private slots:
         // From the play position to the track's last frame, reads past it being silence.
         QCOMPARE(out.size(), f.frames - AudioPlayer::blockFrames);
         QCOMPARE(f.player->playPosition(), AudioPlayer::blockFrames);
-        // Each click starts where its shifted beat sounds, never near the analysed one: the
-        // render sounds from a block in, and a beat sounds 2048 frames before its position.
+        // The beat offset moves the riff steps, not the metronome: each click starts where
+        // its analysed beat sounds, never near the shifted one. The render sounds from a
+        // block in, and a beat sounds 2048 frames before its position.
         const int lead = AudioPlayer::blockFrames + 2048;
         QList<int> clicks;
         for (int i = 1; i < out.size(); ++i) {
@@ -383,10 +384,10 @@ private slots:
         }
         QVERIFY2(clicks.size() >= beatCount - 4, qPrintable(QString::number(clicks.size())));
         for (int i = 0; i < clicks.size(); ++i) {
-            const int b = int(std::lround(double(clicks[i] + lead - firstBeat - shift) / beatFrames));
-            const int shifted = firstBeat + b * beatFrames + shift;
-            QVERIFY2(std::abs(clicks[i] + lead - shifted) <= 2,
-                     qPrintable(QString("click at %1, shifted beat at %2").arg(clicks[i]).arg(shifted)));
+            const int b = int(std::lround(double(clicks[i] + lead - firstBeat) / beatFrames));
+            const int analysed = firstBeat + b * beatFrames;
+            QVERIFY2(std::abs(clicks[i] + lead - analysed) <= 2,
+                     qPrintable(QString("click at %1, analysed beat at %2").arg(clicks[i]).arg(analysed)));
         }
     }
 
