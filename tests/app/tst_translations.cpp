@@ -13,6 +13,7 @@
 #include "preferences/preferencesmenu.h"
 #include "tests/eventually.h"
 #include "tests/pcmwav.h"
+#include "tests/preferences/whilemodal.h"
 #include "views/chords/processinglabel.h"
 #include "views/playback/plotselection.h"
 #include "views/playback/plotter.h"
@@ -78,32 +79,6 @@ void mouse(QWidget *widget, QEvent::Type type, int x, Qt::MouseButtons buttons)
     QMouseEvent event(type, QPointF(x, 40), widget->mapToGlobal(QPoint(x, 40)),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-// Runs a step on the next modal window that opens, then closes it if it is still open; a
-// window that does not come within the wait fails the test.
-void onNextModal(std::function<void(QWidget *)> step)
-{
-    auto *poll = new QTimer;
-    auto *waited = new QElapsedTimer;
-    waited->start();
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, step] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal && !waited->hasExpired(eventuallyMs))
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete waited;
-        if (!modal) {
-            QTest::qFail("no window opened", __FILE__, __LINE__);
-            return;
-        }
-        step(modal);
-        if (QApplication::activeModalWidget() == modal)
-            modal->close();
-    });
-    poll->start();
 }
 
 // A window manager draws a title in bold beside the window's icon and three buttons.
@@ -242,10 +217,10 @@ private slots:
             QScopedPointer<QTranslator> translator(installTranslation(code));
             MainWindow window;
             int boxes = 0;
-            onNextModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes; });
+            whileModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); });
             window.open(tooSmall);
             PreferencesMenu *preferences = window.preferencesMenu();
-            onNextModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes; });
+            whileModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); });
             preferences->pathsTab()->restoreDefaults();
             LanguageTab *language = preferences->languageTab();
             language->setLauncher([](const QString &) { return false; });
@@ -253,15 +228,15 @@ private slots:
                 if (button->objectName() != language->getLanguage())
                     language->languageChanged(button);
             }
-            onNextModal([&](QWidget *box) {
+            whileModal([&](QWidget *box) {
                 QCOMPARE(box->windowTitle(), QCoreApplication::translate("PreferencesMenu", "Language"));
-                checkTitleFits(box, code), ++boxes;
+                checkTitleFits(box, code), ++boxes, box->close();
             });
             language->setLanguage();
             QCOMPARE(boxes, 3);
 
             bool looked = false;
-            onNextModal([&](QWidget *modal) {
+            whileModal([&](QWidget *modal) {
                 auto *dialog = qobject_cast<QFileDialog *>(modal);
                 QVERIFY(dialog);
                 QSignalSpy loaded(dialog->findChild<QFileSystemModel *>(), SIGNAL(directoryLoaded(QString)));
@@ -285,6 +260,7 @@ private slots:
                 }
                 QVERIFY2(places->sizeHintForColumn(0) <= places->viewport()->width(), qPrintable(code));
                 looked = true;
+                dialog->reject();
             });
             window.open();
             QVERIFY(looked);
