@@ -11,6 +11,10 @@
         <source>Device:</source>
         <translation>Apparaat:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

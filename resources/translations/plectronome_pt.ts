@@ -11,6 +11,10 @@
         <source>Device:</source>
         <translation>Dispositivo:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>
