@@ -2,6 +2,7 @@
 
 #include "app/checkedtranslator.h"
 #include "app/datafolder.h"
+#include "app/dialogfit.h"
 #include "app/metronomeclick.h"
 #include "app/pathsmanager.h"
 #include "app/tabwidget.h"
@@ -59,6 +60,8 @@ MainWindow::MainWindow(QWidget *parent)
     // Sees every event of the application, the window's own included, once: the keys
     // before the shortcuts do, and the desktop's file-open requests (see eventFilter).
     qApp->installEventFilter(this);
+    // Message boxes and file dialogs, the preferences' too, open wide enough for their texts.
+    qApp->installEventFilter(new DialogFit(this));
     enableAllShortcuts();
     holdRiffsAndSong();
     show();

@@ -39,14 +39,17 @@ void DevicesTab::refreshDevices()
     m_combo->clear();
     QStringList list = getDeviceList();
     list.removeAll(QString());
-    m_combo->addItems(list);
+    // The system's default output is listed by its name in the user's language; the
+    // player knows each device by its own name, kept as the entry's data.
+    for (const QString &name : qAsConst(list))
+        m_combo->addItem(name == QLatin1String("Default") ? tr("Default") : name, name);
     m_combo->setCurrentIndex(list.indexOf(getCurrentDevice()));
     m_combo->blockSignals(false);
 }
 
 QString DevicesTab::selectedDevice() const
 {
-    return m_combo->currentIndex() < 0 ? QString() : m_combo->currentText();
+    return m_combo->currentIndex() < 0 ? QString() : m_combo->currentData().toString();
 }
 
 void DevicesTab::setUpdateTrue(int)

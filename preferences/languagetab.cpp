@@ -81,6 +81,7 @@ void LanguageTab::setLanguage()
         return;
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(QCoreApplication::translate("PreferencesMenu", "Language"));
     box.setText(tr("Language Selection - Restart Required"));
     box.setInformativeText(tr("Plectronome must be restarted for language change to take effect."));
     QPushButton *relaunch = box.addButton(tr("Relaunch Now"), QMessageBox::YesRole);

@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>设备:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>Dispositivo:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>Laite:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Oletus</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

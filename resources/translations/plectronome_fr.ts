@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>Périphérique :</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>डिवाइस:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>डिफ़ॉल्ट</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>デバイス:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>장치:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

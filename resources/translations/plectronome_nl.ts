@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>Apparaat:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>Urządzenie:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

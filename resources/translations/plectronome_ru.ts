@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>Устройство:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

@@ -22,6 +22,10 @@
         <source>Device:</source>
         <translation>Enhet:</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
 </context>
 <context>
     <name>ExportWriter</name>

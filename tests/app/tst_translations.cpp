@@ -1,7 +1,9 @@
 // A start in each language: start-up finds the built translation beside the program
 // (a copy beside the test; the build folder, which holds them too, is the working folder),
 // and the main window's menus then show that file's texts; drawn texts fit their boxes.
-// A damaged translation file is refused, and the window says so once.
+// Message boxes are as wide as their titles, the open dialog's columns hold their texts and
+// the default audio device is named in the language. A damaged translation file is
+// refused, and the window says so once.
 #include "app/checkedtranslator.h"
 #include "app/datafolder.h"
 #include "app/mainwindow.h"
@@ -9,21 +11,31 @@
 #include "metadata/metadata.h"
 #include "preferences/languages.h"
 #include "preferences/preferencesmenu.h"
+#include "tests/eventually.h"
+#include "tests/pcmwav.h"
+#include "tests/preferences/whilemodal.h"
 #include "views/chords/processinglabel.h"
 #include "views/playback/plotselection.h"
 #include "views/playback/plotter.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
 #include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -67,6 +79,17 @@ void mouse(QWidget *widget, QEvent::Type type, int x, Qt::MouseButtons buttons)
     QMouseEvent event(type, QPointF(x, 40), widget->mapToGlobal(QPoint(x, 40)),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+// A window manager draws a title in bold beside the window's icon and three buttons.
+void checkTitleFits(QWidget *box, const QString &code)
+{
+    QVERIFY2(!box->windowTitle().isEmpty(), qPrintable(code));
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QVERIFY2(box->width() >= metrics.horizontalAdvance(box->windowTitle()) + 6 * metrics.height(),
+             qPrintable(QString("%1: %2 in %3").arg(code, box->windowTitle()).arg(box->width())));
 }
 } // namespace
 
@@ -173,6 +196,84 @@ private slots:
             }
             QVERIFY2(preferences.height() <= 695, qPrintable(code + ": " + QString::number(preferences.height())));
             preferences.hide();
+        }
+    }
+
+    // In every language: message boxes of the window and of the preferences are as wide
+    // as their titles (the language page's restart question has one), the open dialog
+    // shows its places, sizes, types and dates whole, and the audio device list names the
+    // system's default output in the language while the player still gets its name.
+    void boxesAndDialogsFitEachLanguage()
+    {
+        QTemporaryDir folder;
+        const QString tooSmall = folder.filePath("too-small.wav");
+        QVERIFY(writePcm16Wav(tooSmall, QByteArray(4000, 0), 2));
+        QVERIFY(QDir(folder.path()).mkdir("songs"));
+        QSettings(QSettings::UserScope, "QtProject").remove("FileDialog"); // columns as a new user has them
+        for (const LanguageEntry &entry : programLanguages) {
+            const QString code = QString::fromLatin1(entry.code);
+            if (code == "en")
+                continue;
+            QScopedPointer<QTranslator> translator(installTranslation(code));
+            MainWindow window;
+            int boxes = 0;
+            whileModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); });
+            window.open(tooSmall);
+            PreferencesMenu *preferences = window.preferencesMenu();
+            whileModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); });
+            preferences->pathsTab()->restoreDefaults();
+            LanguageTab *language = preferences->languageTab();
+            language->setLauncher([](const QString &) { return false; });
+            for (QRadioButton *button : language->languageButtons()) {
+                if (button->objectName() != language->getLanguage())
+                    language->languageChanged(button);
+            }
+            whileModal([&](QWidget *box) {
+                QCOMPARE(box->windowTitle(), QCoreApplication::translate("PreferencesMenu", "Language"));
+                checkTitleFits(box, code), ++boxes, box->close();
+            });
+            language->setLanguage();
+            QCOMPARE(boxes, 3);
+
+            bool looked = false;
+            whileModal([&](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                QVERIFY(dialog);
+                QSignalSpy loaded(dialog->findChild<QFileSystemModel *>(), SIGNAL(directoryLoaded(QString)));
+                dialog->setDirectory(folder.path());
+                QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, eventuallyMs);
+                auto *tree = dialog->findChild<QTreeView *>("treeView");
+                auto *places = dialog->findChild<QListView *>("sidebar");
+                QVERIFY(tree && places);
+                QCOMPARE(tree->model()->rowCount(tree->rootIndex()), 2);
+                QHeaderView *header = tree->header();
+                for (int row = 0; row < 2; ++row) {
+                    for (int column = 1; column < 4; ++column) {
+                        const QString text = tree->model()->index(row, column, tree->rootIndex()).data().toString();
+                        const QString where = QString("%1: \"%2\" in %3").arg(code, text).arg(header->sectionSize(column));
+                        QVERIFY2(tree->fontMetrics().horizontalAdvance(text) + 6 <= header->sectionSize(column),
+                                 qPrintable(where));
+                        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column)
+                                     <= tree->viewport()->width(),
+                                 qPrintable(where));
+                    }
+                }
+                QVERIFY2(places->sizeHintForColumn(0) <= places->viewport()->width(), qPrintable(code));
+                looked = true;
+                dialog->reject();
+            });
+            window.open();
+            QVERIFY(looked);
+
+            DevicesTab *devices = preferences->devicesTab();
+            connect(devices, &DevicesTab::getDeviceList, [] { return QStringList{"Default", "USB Interface"}; });
+            connect(devices, &DevicesTab::getCurrentDevice, [] { return QString("Default"); });
+            devices->refreshDevices();
+            const QString shown = devices->deviceCombo()->currentText();
+            QVERIFY2(shown == translator->translate("DevicesTab", "Default") && shown != "Default",
+                     qPrintable(code + ": " + shown));
+            QCOMPARE(devices->selectedDevice(), QString("Default"));
+            window.close();
         }
     }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the program into a scratch prefix and checks it as a Linux desktop meets it: the
 # entry validates, a .pq file is a session the entry opens, its Exec line opens paths with
-# spaces and dots, and the installed program takes its German translation.
+# spaces and dots, and the installed program takes its German translation. Then the
+# README's uninstall lines leave nothing of the install, no empty folder it made, and what
+# else lies in its folders.
 # Usage: install_check.sh BUILD_DIR SCRATCH_DIR INSTALLPROBE
 set -euo pipefail
 build=$1 scratch=$2 probe=$3
@@ -61,4 +63,20 @@ metadata=$XDG_DATA_HOME/Plectronome/metadata
 open_with_entry "$song" "$metadata/First Take.v1.pqm"
 # Only the session names the second track.
 open_with_entry "$session" "$metadata/Take 2.final.pqm"
-echo "installed, validated, and opened a song and a session through the desktop entry"
+# The README's uninstall lines, run on this install: a file that is not the install's (the
+# probe in bin/) keeps its folder.
+uninstall=$(awk '/To uninstall/ {on = 1; next} on && /^      / {print; seen = 1; next} seen {exit}' \
+  "$(dirname "$0")/../../README.md")
+[ -n "$uninstall" ] || fail "no uninstall lines in the README"
+manifest=$build/install_manifest_program.txt
+readme_manifest='build/install_manifest.txt' readme_prefix='~/.local'
+uninstall=${uninstall//"$readme_manifest"/\"$manifest\"}
+bash -euo pipefail -c "${uninstall//"$readme_prefix"/\"$prefix\"}" >/dev/null 2>&1 || fail "the uninstall lines failed"
+while IFS= read -r file; do [ ! -e "$file" ] || fail "uninstall left $file"; done <"$manifest"
+for folder in share/plectronome share/icons share/mime/packages; do
+  [ ! -e "$prefix/$folder" ] || fail "uninstall left the folder $folder"
+done
+[ -x "$prefix/bin/installprobe" ] || fail "uninstall removed a file that was not the install's"
+[ "$(xdg-mime query default application/x-plectronome-session)" != plectronome.desktop ] \
+  || fail "sessions still open with the uninstalled entry"
+echo "installed, validated, opened a song and a session through the desktop entry, and uninstalled"

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "preferences/languages.h"
 #include "preferences/preferencesmenu.h"
+#include "tests/preferences/whilemodal.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,34 +26,6 @@
 #include <QtTest>
 
 namespace {
-// Runs a step while the modal dialog or box opened next is up. A dialog that does not come
-// within the wait fails the test; one that a failed check in the step leaves open is
-// closed. Either way the test goes on instead of hanging on a modal loop.
-void whileModal(std::function<void(QWidget *)> step)
-{
-    constexpr int waitMs = 30000;
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    auto *waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, step] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal && !waited->hasExpired(waitMs))
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete waited;
-        if (!modal) {
-            QTest::qFail("no dialog appeared", __FILE__, __LINE__);
-            return;
-        }
-        step(modal);
-        if (QTest::currentTestFailed() && QApplication::activeModalWidget() == modal)
-            modal->close();
-    });
-    poll->start();
-}
-
 // Presses the button with a text in the open message box, and gives its text back.
 void answerBox(const QString &buttonText, QString *boxText = nullptr)
 {
