@@ -7,9 +7,11 @@
         <source>BEAT TO GO</source>
         <translation>还剩拍数</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>还剩拍数</translation>
+        <translation>
+            <numerusform>还剩拍数</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +478,12 @@
     <message>
         <source>BEAT</source>
         <translation>拍</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n 拍</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>SCHLAG BLEIBT</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>SCHLÄGE BLEIBEN</translation>
+        <translation>
+            <numerusform>SCHLAG BLEIBT</numerusform>
+            <numerusform>SCHLÄGE BLEIBEN</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>SCHLAG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n SCHLAG</numerusform>
+            <numerusform>%n SCHLÄGE</numerusform>
+        </translation>
     </message>
 </context>
 <context>

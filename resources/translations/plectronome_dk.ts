@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>SLAG TILBAGE</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>SLAG TILBAGE</translation>
+        <translation>
+            <numerusform>SLAG TILBAGE</numerusform>
+            <numerusform>SLAG TILBAGE</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>SLAG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n SLAG</numerusform>
+            <numerusform>%n SLAG</numerusform>
+        </translation>
     </message>
 </context>
 <context>

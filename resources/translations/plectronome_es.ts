@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>PULSO RESTANTE</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>PULSOS RESTANTES</translation>
+        <translation>
+            <numerusform>PULSO RESTANTE</numerusform>
+            <numerusform>PULSOS RESTANTES</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>PULSO</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n PULSO</numerusform>
+            <numerusform>%n PULSOS</numerusform>
+        </translation>
     </message>
 </context>
 <context>

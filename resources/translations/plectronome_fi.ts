@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>ISKU JÄLJELLÄ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>ISKUA JÄLJELLÄ</translation>
+        <translation>
+            <numerusform>ISKU JÄLJELLÄ</numerusform>
+            <numerusform>ISKUA JÄLJELLÄ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>ISKU</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n ISKU</numerusform>
+            <numerusform>%n ISKUA</numerusform>
+        </translation>
     </message>
 </context>
 <context>

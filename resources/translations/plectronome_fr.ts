@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>TEMPS RESTANT</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>TEMPS RESTANTS</translation>
+        <translation>
+            <numerusform>TEMPS RESTANT</numerusform>
+            <numerusform>TEMPS RESTANTS</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>TEMPS</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n TEMPS</numerusform>
+            <numerusform>%n TEMPS</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>बीट बाकी</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>बीट बाकी</translation>
+        <translation>
+            <numerusform>बीट बाकी</numerusform>
+            <numerusform>बीट बाकी</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>बीट</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n बीट</numerusform>
+            <numerusform>%n बीट</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>BATTITO MANCANTE</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>BATTITI MANCANTI</translation>
+        <translation>
+            <numerusform>BATTITO MANCANTE</numerusform>
+            <numerusform>BATTITI MANCANTI</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>BATTITO</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n BATTITO</numerusform>
+            <numerusform>%n BATTITI</numerusform>
+        </translation>
     </message>
 </context>
 <context>

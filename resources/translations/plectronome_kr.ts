@@ -7,9 +7,11 @@
         <source>BEAT TO GO</source>
         <translation>남은 박</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>남은 박</translation>
+        <translation>
+            <numerusform>남은 박</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +478,12 @@
     <message>
         <source>BEAT</source>
         <translation>박</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n 박</numerusform>
+        </translation>
     </message>
 </context>
 <context>

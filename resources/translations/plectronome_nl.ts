@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>TEL TE GAAN</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>TELLEN TE GAAN</translation>
+        <translation>
+            <numerusform>TEL TE GAAN</numerusform>
+            <numerusform>TELLEN TE GAAN</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>TEL</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n TEL</numerusform>
+            <numerusform>%n TELLEN</numerusform>
+        </translation>
     </message>
 </context>
 <context>

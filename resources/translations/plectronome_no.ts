@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>SLAG IGJEN</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>SLAG IGJEN</translation>
+        <translation>
+            <numerusform>SLAG IGJEN</numerusform>
+            <numerusform>SLAG IGJEN</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>SLAG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n SLAG</numerusform>
+            <numerusform>%n SLAG</numerusform>
+        </translation>
     </message>
 </context>
 <context>

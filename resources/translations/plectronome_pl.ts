@@ -7,9 +7,13 @@
         <source>BEAT TO GO</source>
         <translation>UDERZENIE DO ZMIANY</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>UDERZEŃ DO ZMIANY</translation>
+        <translation>
+            <numerusform>UDERZENIE DO ZMIANY</numerusform>
+            <numerusform>UDERZENIA DO ZMIANY</numerusform>
+            <numerusform>UDERZEŃ DO ZMIANY</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +480,14 @@
     <message>
         <source>BEAT</source>
         <translation>UDERZENIE</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n UDERZENIE</numerusform>
+            <numerusform>%n UDERZENIA</numerusform>
+            <numerusform>%n UDERZEŃ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>TEMPO RESTANTE</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>TEMPOS RESTANTES</translation>
+        <translation>
+            <numerusform>TEMPO RESTANTE</numerusform>
+            <numerusform>TEMPOS RESTANTES</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>TEMPO</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n TEMPO</numerusform>
+            <numerusform>%n TEMPOS</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7,9 +7,13 @@
         <source>BEAT TO GO</source>
         <translation>ДОЛЯ ДО СМЕНЫ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>ДОЛЕЙ ДО СМЕНЫ</translation>
+        <translation>
+            <numerusform>ДОЛЯ ДО СМЕНЫ</numerusform>
+            <numerusform>ДОЛИ ДО СМЕНЫ</numerusform>
+            <numerusform>ДОЛЕЙ ДО СМЕНЫ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +480,14 @@
     <message>
         <source>BEAT</source>
         <translation>ДОЛЯ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n ДОЛЯ</numerusform>
+            <numerusform>%n ДОЛИ</numerusform>
+            <numerusform>%n ДОЛЕЙ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7,9 +7,12 @@
         <source>BEAT TO GO</source>
         <translation>SLAG KVAR</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>BEATS TO GO</source>
-        <translation>SLAG KVAR</translation>
+        <translation>
+            <numerusform>SLAG KVAR</numerusform>
+            <numerusform>SLAG KVAR</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -476,6 +479,13 @@
     <message>
         <source>BEAT</source>
         <translation>SLAG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n BEATS</source>
+        <translation>
+            <numerusform>%n SLAG</numerusform>
+            <numerusform>%n SLAG</numerusform>
+        </translation>
     </message>
 </context>
 <context>

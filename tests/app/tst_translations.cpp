@@ -155,7 +155,7 @@ private slots:
             selection.setMetaData(&meta);
             selection.setSampleCount(frames);
             selection.show();
-            for (const auto &[first, last] : {std::pair(0, 1), std::pair(4, 12)}) {
+            for (const auto &[first, last] : {std::pair(0, 1), std::pair(4, 12), std::pair(2, 5)}) {
                 const int a = int((22050 * first + 3000) * pixelsPerFrame);
                 const int b = int((22050 * last + 3000) * pixelsPerFrame);
                 mouse(&selection, QEvent::MouseButtonPress, a, Qt::LeftButton);
@@ -165,6 +165,9 @@ private slots:
                 const QString count = selection.beatCountLabel()->text();
                 QVERIFY2(last - first > 1 || count.contains(QCoreApplication::translate("PlotSelection", "BEAT")),
                          qPrintable(code + ": " + count));
+                // Three is counted with the form for 2 to 4 where a language has one.
+                if (last - first == 3 && (code == "ru" || code == "pl"))
+                    QVERIFY2(count.contains(code == "ru" ? "3 ДОЛИ" : "3 UDERZENIA"), qPrintable(code + ": " + count));
                 for (QLabel *label : {selection.beatCountLabel(), selection.startBeatLabel(), selection.endBeatLabel()}) {
                     QVERIFY(label->isVisible());
                     const QRect ink = inkOf(label);

@@ -314,7 +314,8 @@ void ChordsTab::showBeat(int p)
 void ChordsTab::showBeatsToNext(int count)
 {
     m_beatsToNext->setText(count < 0 ? QString() : QString("<font color='#929292'>%1</font>").arg(count));
-    const QString caption = count == 1 ? tr("BEAT TO GO") : tr("BEATS TO GO");
+    // Languages with more than one plural (2 to 4 against 5 and more) pick theirs by the count.
+    const QString caption = count == 1 ? tr("BEAT TO GO") : tr("BEATS TO GO", nullptr, std::max(count, 0));
     if (caption == m_beatsToNextCaption->text())
         return;
     // A long translation closes up its letters, then gets smaller, to stay on its line.

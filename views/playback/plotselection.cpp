@@ -210,9 +210,8 @@ void PlotSelection::showLabels()
     }
     updateBeatLines(beatList);
     const int n = m_endBeat - m_startBeat;
-    QString count = tr("%1 BEATS").arg(n);
-    if (n == 1)
-        count.replace(tr("BEATS"), tr("BEAT"));
+    // Languages with more than one plural (2 to 4 against 5 and more) pick theirs by n.
+    const QString count = n == 1 ? tr("%1 BEATS").arg(n).replace(tr("BEATS"), tr("BEAT")) : tr("%n BEATS", nullptr, n);
     // Every label gets the room its text needs in the font it is drawn with: a mark above
     // a capital, a glyph from a fallback font (CJK, Devanagari) and its taller line too.
     const QFont font = m_countLabel->font();
