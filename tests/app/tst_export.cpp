@@ -319,16 +319,22 @@ private slots:
         QVERIFY(leftovers(folder, {"kept.mp3"}).isEmpty());
     }
 
-    // The parts of exports killed half-way (to a name holding a newline, through a link to
-    // take.flac) are cleared by the next export, from the window; a part under way is not.
-    void partsOfKilledExportsAreCleared()
+    // Parts of exports killed half-way (to a name holding a newline, through a link to
+    // take.flac) are cleared by the next export, a part under way is not. As the file takes
+    // its name: a target write-protected meanwhile stays, a replaced one keeps its whole mode
+    // (setgid too), a folder renamed or removed is named as the cause and nothing stays behind.
+    void killedPartsAndTargetsChangedDuringTheExport()
     {
-        const QString folder = m_dir.filePath("killed"), flac = m_dir.filePath("killed/flac");
-        const QString live = m_dir.filePath("killed/live");
-        QVERIFY(QDir().mkpath(flac) && QDir().mkpath(live));
-        QFile take(flac + "/take.flac");
-        QVERIFY(take.open(QIODevice::WriteOnly) && take.write("fLaC") == 4);
-        take.close();
+        const QString folder = m_dir.filePath("killed"), flac = folder + "/flac", live = folder + "/live";
+        const QString moving = m_dir.filePath("moving"), removed = m_dir.filePath("removed");
+        const QString locked = folder + "/locked.mp3", kept = folder + "/kept.mp3";
+        for (const QString &path : {flac, live, moving, removed})
+            QVERIFY(QDir().mkpath(path));
+        for (const QString &path : {flac + "/take.flac", locked, kept}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old take") == 8);
+        }
+        QVERIFY(::chmod(QFile::encodeName(kept).constData(), 02664) == 0);
         QVERIFY(QFile::link("flac/take.flac", folder + "/take.wav"));
         const Tone tone(4096);
         const pid_t child = ::fork();
@@ -343,59 +349,35 @@ private slots:
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        QCOMPARE(leftovers(folder, {"take.wav"}).size(), 1);
+        QCOMPARE(leftovers(folder, {"take.wav", "locked.mp3", "kept.mp3"}).size(), 1);
         QCOMPARE(leftovers(flac, {"take.flac"}).size(), 1);
         ExportWriter underWay(live + "/live.wav", ExportWriter::Wav, 44100, exportPartsFolder());
         QVERIFY(underWay.start());
-
-        AnsweringWindow answering;
-        QVERIFY(answering.openTrack(m_dir.filePath("killed-track.wav")));
-        answering.answer = {folder + "/next.wav", "WAV (*.wav)"};
-        answering.window.exportAudioMP3();
-        QVERIFY(answering.messages.isEmpty());
-        QVERIFY2(leftovers(folder, {"take.wav", "next.wav"}).isEmpty(), qPrintable(leftovers(folder, {}).join(' ')));
-        QVERIFY(leftovers(flac, {"take.flac"}).isEmpty());
-        QCOMPARE(leftovers(live, {}).size(), 1);
-        underWay.discard();
-        QVERIFY(leftovers(live, {}).isEmpty());
-        QVERIFY(leftovers(exportPartsFolder(), {}).isEmpty());
-    }
-
-    // As the finished file takes its name: a target made write-protected during the export
-    // stays as it was; a replaced one keeps its whole mode, setgid too; a folder renamed or
-    // removed during an MP3 export is named as the cause, and nothing stays behind.
-    void finishedFileTakesItsNameSafely()
-    {
-        const QString folder = m_dir.filePath("taking"), moving = m_dir.filePath("moving");
-        const QString removed = m_dir.filePath("removed");
-        const QString locked = folder + "/locked.mp3", kept = folder + "/kept.mp3";
-        for (const QString &path : {folder, moving, removed})
-            QVERIFY(QDir().mkpath(path));
-        for (const QString &path : {locked, kept}) {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old take") == 8);
-        }
-        QVERIFY(::chmod(QFile::encodeName(kept).constData(), 02664) == 0);
         // lame writes its file, and meanwhile the target or its folder changes.
         fakeLame("for last in \"$@\"; do :; done\ncat > \"$last\"\ncase \"$last\" in\n"
                  "*/.locked.mp3.*) chmod 444 '" + QFile::encodeName(locked) + "' ;;\n"
                  "*/.moved.mp3.*) mv '" + QFile::encodeName(moving) + "' '" + QFile::encodeName(moving) + "2' ;;\n"
                  "*/.gone.mp3.*) rm -r '" + QFile::encodeName(removed) + "' ;;\nesac\n");
         AnsweringWindow answering;
-        QVERIFY(answering.openTrack(m_dir.filePath("taking-track.wav")));
-        for (const QString &path : {locked, kept, moving + "/moved.mp3", removed + "/gone.mp3"}) {
-            answering.answer = {path, "MP3 (*.mp3)"};
+        QVERIFY(answering.openTrack(m_dir.filePath("killed-track.wav")));
+        for (const QString &path : {folder + "/next.wav", locked, kept, moving + "/moved.mp3", removed + "/gone.mp3"}) {
+            answering.answer = {path, path.endsWith(".wav") ? "WAV (*.wav)" : "MP3 (*.mp3)"};
             answering.window.exportAudioMP3();
         }
         const QString gone = " was removed or renamed while the audio was saved.<br />Nothing was saved.";
         QCOMPARE(answering.messages, QStringList({locked + " is write-protected and was not replaced.<br />Nothing was saved.",
                                                   "The folder " + moving + gone, "The folder " + removed + gone}));
+        const QStringList names = {"take.wav", "next.wav", "locked.mp3", "kept.mp3"};
+        QVERIFY2(leftovers(folder, names).isEmpty(), qPrintable(leftovers(folder, names).join(' ')));
+        QVERIFY(leftovers(flac, {"take.flac"}).isEmpty());
+        QCOMPARE(leftovers(live, {}).size(), 1);
+        underWay.discard();
+        QVERIFY(leftovers(live, {}).isEmpty() && leftovers(exportPartsFolder(), {}).isEmpty());
         QCOMPARE(readAll(locked), QByteArray("old take"));
         QCOMPARE(QFileInfo(kept).size(), qint64(44 + 4 * 200000));
         struct stat mode;
         QVERIFY(::stat(QFile::encodeName(locked).constData(), &mode) == 0 && (mode.st_mode & 07777) == 0444);
         QVERIFY(::stat(QFile::encodeName(kept).constData(), &mode) == 0 && (mode.st_mode & 07777) == 02664);
-        QVERIFY(leftovers(folder, {"locked.mp3", "kept.mp3"}).isEmpty());
         QVERIFY(leftovers(moving + "2", {}).isEmpty() && !QFileInfo::exists(moving) && !QFileInfo::exists(removed));
     }
 
