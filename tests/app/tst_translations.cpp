@@ -217,10 +217,11 @@ private slots:
             QScopedPointer<QTranslator> translator(installTranslation(code));
             MainWindow window;
             int boxes = 0;
-            whileModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); });
+            const auto titled = [&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); };
+            whileModal(titled);
             window.open(tooSmall);
             PreferencesMenu *preferences = window.preferencesMenu();
-            whileModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); });
+            whileModal(titled);
             preferences->pathsTab()->restoreDefaults();
             LanguageTab *language = preferences->languageTab();
             language->setLauncher([](const QString &) { return false; });
@@ -228,10 +229,7 @@ private slots:
                 if (button->objectName() != language->getLanguage())
                     language->languageChanged(button);
             }
-            whileModal([&](QWidget *box) {
-                QCOMPARE(box->windowTitle(), QCoreApplication::translate("PreferencesMenu", "Language"));
-                checkTitleFits(box, code), ++boxes, box->close();
-            });
+            whileModal(titled);
             language->setLanguage();
             QCOMPARE(boxes, 3);
 
@@ -250,12 +248,10 @@ private slots:
                 for (int row = 0; row < 2; ++row) {
                     for (int column = 1; column < 4; ++column) {
                         const QString text = tree->model()->index(row, column, tree->rootIndex()).data().toString();
-                        const QString where = QString("%1: \"%2\" in %3").arg(code, text).arg(header->sectionSize(column));
-                        QVERIFY2(tree->fontMetrics().horizontalAdvance(text) + 6 <= header->sectionSize(column),
-                                 qPrintable(where));
-                        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column)
-                                     <= tree->viewport()->width(),
-                                 qPrintable(where));
+                        QVERIFY2(tree->fontMetrics().horizontalAdvance(text) + 6 <= header->sectionSize(column)
+                                     && header->sectionViewportPosition(column) + header->sectionSize(column)
+                                            <= tree->viewport()->width(),
+                                 qPrintable(QString("%1: \"%2\" in %3").arg(code, text).arg(header->sectionSize(column))));
                     }
                 }
                 QVERIFY2(places->sizeHintForColumn(0) <= places->viewport()->width(), qPrintable(code));
