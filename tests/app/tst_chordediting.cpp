@@ -38,8 +38,7 @@
 
 namespace {
 
-// Four bars each of C, G, Am and F, twice, as a stereo WAV (at another level: another
-// recording of the same song).
+// Four bars each of C, G, Am and F, twice, as a stereo WAV (another level: another recording).
 bool writeChordTrack(const QString &path, double level = 0.2)
 {
     chordsynth::Options options;
@@ -194,9 +193,8 @@ private slots:
         window.close();
     }
 
-    // A correction belongs to the recording: a touch, a tag edit or a move of its file keeps
-    // it, and so does opening another recording saved under the same name, which keeps an
-    // analysis of its own.
+    // A correction stays with its recording after a touch, a tag edit, a move and the opening
+    // of another recording of the same name, which keeps its own analysis.
     void correctionsFollowTheRecording()
     {
         QTemporaryDir dirs;

@@ -152,8 +152,7 @@ class TestExport : public QObject
         return bin;
     }
 
-    // A stand-in lame slow to start reading, so that an export waits on it painting the
-    // window; a track of `seconds` to export as MP3 beside it, and another file to ask for.
+    // A stand-in lame slow to start, a track of `seconds` to export as MP3 and another file.
     bool prepareSlowExport(AnsweringWindow &answering, const QString &track, int seconds, const QString &other)
     {
         answering.answer = {QFileInfo(track).path() + "/" + QFileInfo(track).completeBaseName() + ".mp3",
@@ -319,10 +318,8 @@ private slots:
         QVERIFY(leftovers(folder, {"kept.mp3"}).isEmpty());
     }
 
-    // Parts of exports killed half-way (to a name holding a newline, through a link to
-    // take.flac) are cleared by the next export, a part under way is not. As the file takes
-    // its name: a target write-protected meanwhile stays, a replaced one keeps its whole mode
-    // (setgid too), a folder renamed or removed is named as the cause and nothing stays behind.
+    // Killed exports' parts (a newline name, a link to take.flac) go at the next export, one under
+    // way stays; at the rename a target locked meanwhile stays, setgid is kept, a lost folder is named.
     void killedPartsAndTargetsChangedDuringTheExport()
     {
         const QString folder = m_dir.filePath("killed"), flac = folder + "/flac", live = folder + "/live";
@@ -616,9 +613,8 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 
-    // An export replaces a file through a symbolic link, keeping its permissions; files
-    // named like its parts, whatever their age or content (a hard link too), are the user's
-    // and stay; the window gets its turn between blocks.
+    // An export replaces a file through a symbolic link, keeping its permissions; files named like
+    // its parts (a hard link too) are the user's and stay; the window gets its turn between blocks.
     void partsSymlinksAndTurns()
     {
         const QString folder = m_dir.filePath("parts/takes");
@@ -701,8 +697,7 @@ private slots:
             QSKIP("the analysis ended before the exports could be refused; the rest was checked");
     }
 
-    // A close asked for during an export, and kept off by Cancel to the unsaved riffs'
-    // question, drops the file open that came with it: track, riffs and window stay.
+    // A close kept off by Cancel during an export drops the open that came with it.
     void aCancelledCloseDropsTheOpenHeldWithIt()
     {
         const QString track = m_dir.filePath("kept.wav"), other = m_dir.filePath("asked.wav");

@@ -391,8 +391,7 @@ private slots:
         QVERIFY(window.isTrackLoaded());
     }
 
-    // A file refused because the memory for its samples ran short (here under an address-space
-    // limit, as a second long track meets it) says so; "File too large!" is for files too large.
+    // A file refused for want of memory (under an address-space limit) says so, not "File too large!".
     void aFileRefusedForWantOfMemorySaysSo()
     {
 #if defined(__SANITIZE_ADDRESS__)
@@ -544,10 +543,8 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
-    // Another recording under the name of one analysed never takes its analysis: not one
-    // edited by hand to the same length and given the old time (cp -p), where a mark that
-    // samples the file in spots reads nothing, and not one put in place while the first
-    // was decoding.
+    // Another recording under an analysed one's name never takes its analysis: not one edited by
+    // hand between a file mark's spots and given the old time (cp -p), nor one swapped in while decoding.
     void anotherRecordingNeverTakesTheAnalysis()
     {
         MainWindow window;
@@ -568,8 +565,7 @@ private slots:
         QCOMPARE(openAndSettle(window, take), 0);
         QFile edited(take);
         QVERIFY(edited.open(QIODevice::ReadWrite));
-        // 3 kB past the 64th of 128 spots of 4 kB spread over the file: 32 samples of a hum
-        // where the click track is silent.
+        // 32 samples of hum where the clicks are silent, 3 kB past the 64th of 128 spots of 4 kB.
         QVERIFY(edited.seek((edited.size() - 4096) * 63 / 127 + 4096 + 3072));
         QCOMPARE(edited.write(QByteArray(64, '\x11')), qint64(64));
         QVERIFY(edited.flush() && edited.setFileTime(recorded, QFileDevice::FileModificationTime));
@@ -602,10 +598,8 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
-    // A cache of the first writers' form (five parts, beats to six digits, no sound mark)
-    // is used as it stands, however the rounding moved its closing beat, for its file and
-    // for one of that name whose file is gone (moved). Saved next, it takes the track's
-    // sound mark: in its place for its file, beside it for the moved one.
+    // A first-form cache (no sound mark, beats rounded to six digits) loads without analysis, for its
+    // file and for a moved one; saved, it takes the sound mark: in its place, or beside it if moved.
     void aFirstFormCacheWithRoundedBeatsLoadsWithoutAnalysis()
     {
         const auto beat = [](int k) { return 1000 + k * 22047.3; };

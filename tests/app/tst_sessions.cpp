@@ -423,9 +423,8 @@ private slots:
         QCOMPARE(MainWindow::proposedSessionPath("/s", audio), proposal);
     }
 
-    // Typed names get ".pq" unless they end in it (in any case), whatever their folder or
-    // name holds; dots at the end are no extension, and a name changed so that it meets an
-    // existing session asks before replacing it.
+    // Typed names get ".pq" unless they end in it in any case, whatever their folder or name
+    // holds; trailing dots are no extension, and a name so changed to an existing file asks first.
     void typedNamesGetTheExtension()
     {
         Window win;
@@ -503,8 +502,7 @@ private slots:
         QTest::newRow("upper-case root") << QByteArray(head).replace("pqxml", "PQXML") + "</PQXML>" << false;
         QTest::newRow("unclosed") << head + "<looped>1</looped>" << false;
         QTest::newRow("other doctype") << QByteArray("<!DOCTYPE X><pqxml><currentTab>2</currentTab></pqxml>") << true;
-        // Written by hand: an empty internal subset, an outside document type that is never
-        // read, XML 1.1 over plain 1.0 text (also in UTF-16); 1.1 that reads otherwise is refused.
+        // By hand: empty subset, outside doctype, 1.1 over plain 1.0 (UTF-16 too); other 1.1 is refused.
         const QByteArray body = "<pqxml><currentTab>2</currentTab></pqxml>\n";
         QTest::newRow("empty subset") << "<!DOCTYPE PQXML [ ]>\n" + body << true;
         QTest::newRow("outside doctype") << "<!DOCTYPE PQXML SYSTEM \"pqxml.dtd\">\n" + body << true;
@@ -747,9 +745,8 @@ private slots:
         QCOMPARE(win.messages.size(), 2);
     }
 
-    // Every way in to another track or session asks first: Cancel keeps the track, riffs,
-    // song, position and session; a discard for a refused file keeps them unsaved; Save
-    // writes this session, never the one being loaded.
+    // Every way in asks first: Cancel keeps track, riffs, song, position and session; a discard for
+    // a refused file keeps them unsaved; Save writes this session, never the one being loaded.
     void everyWayInAsksBeforeUnsavedRiffsAreLost()
     {
         const QString other = m_dir.path() + "/other.wav", otherSession = m_dir.path() + "/other.pq";

@@ -1,9 +1,8 @@
 // A start in each language: start-up finds the built translation beside the program
 // (a copy beside the test; the build folder, which holds them too, is the working folder),
 // and the main window's menus then show that file's texts; drawn texts fit their boxes.
-// Message boxes are as wide as their titles, the open dialog's columns hold their texts and
-// the default audio device is named in the language. A damaged translation file is
-// refused, and the window says so once.
+// Boxes fit their titles, the open dialog its columns, and the default device is translated.
+// A damaged translation file is refused, and the window says so once.
 #include "app/checkedtranslator.h"
 #include "app/datafolder.h"
 #include "app/mainwindow.h"
@@ -199,10 +198,8 @@ private slots:
         }
     }
 
-    // In every language: message boxes of the window and of the preferences are as wide
-    // as their titles (the language page's restart question has one), the open dialog
-    // shows its places, sizes, types and dates whole, and the audio device list names the
-    // system's default output in the language while the player still gets its name.
+    // In every language the boxes (the restart question's too) have titles that fit, the open dialog
+    // shows its columns whole, and the default device is named in the language but passed on as is.
     void boxesAndDialogsFitEachLanguage()
     {
         QTemporaryDir folder;

@@ -312,9 +312,8 @@ private slots:
         QVERIFY(analysisCacheUsable(contents, qint64(source.beats[source.beats.size() - 2]) + 1));
     }
 
-    // Every reader keeps reading every form: a file with the sound mark read by the first
-    // readers' rule, this program's files whose file mark closed them, and first-form files
-    // whose beats were rounded to six digits by their writer.
+    // Every reader reads every form: marked files by the first readers' rule, files closed by
+    // the old file mark, and first-form files whose beats their writer rounded to six digits.
     void cacheFormsReadEverywhere()
     {
         MetaData source;
@@ -331,8 +330,7 @@ private slots:
         QVERIFY(readAnalysisCacheBytes(text, "/music/bb king.mp3", 8820000, contents, mark));
         QCOMPARE(contents.recording, mark);
 
-        // The file mark this program once wrote last names no sound: the file reads as one
-        // without a mark.
+        // The file mark once written last names no sound: the file reads as unmarked.
         const QByteArray fileMarked = cacheText("/music/a.wav", "0 22050 44100", "120") + "\rrecording: 123 00aa11bb";
         QVERIFY(readAnalysisCacheBytes(fileMarked, "/music/a.wav", 44100, contents, mark));
         QCOMPARE(contents.tempo, QString("120"));
