@@ -15,8 +15,7 @@ inline void startFromAFreshHome()
     QCoreApplication::setOrganizationName(QString());
     dataFolderPath = QStandardPaths::writableLocation(QStandardPaths::DataLocation) + "/Plectronome";
     QSettings("Quillfen", "Plectronome").clear();
-    // Analyses kept by an earlier run would be found again for the same sound; only the
-    // home ctest gives the test is ever emptied.
+    // An earlier run's analyses would be found again; only ctest's test home is emptied.
     if (dataFolderPath.contains("/test-home/"))
         QDir(dataFolderPath + "/metadata").removeRecursively();
 }

@@ -38,8 +38,7 @@
 
 namespace {
 
-// Four bars each of C, G, Am and F, twice, as a stereo WAV (at another level: another
-// recording of the same song).
+// Four bars each of C, G, Am and F, twice, as a stereo WAV (another level: another recording).
 bool writeChordTrack(const QString &path, double level = 0.2)
 {
     chordsynth::Options options;
@@ -194,62 +193,46 @@ private slots:
         window.close();
     }
 
-    // A correction belongs to the recording: a touch, a tag edit or a move of its file keeps
-    // it, and so does opening another recording saved under the same name, which gets an
-    // analysis of its own.
+    // A correction stays with its recording after a touch, a tag edit, a move and the opening
+    // of another recording of the same name, which keeps its own analysis.
     void correctionsFollowTheRecording()
     {
         QTemporaryDir dirs;
         for (const char *folder : {"one", "two", "moved"})
             QVERIFY(QDir(dirs.path()).mkdir(folder));
-        QString song = dirs.filePath("one/01 Intro.wav");
+        const QString song = dirs.filePath("one/01 Intro.wav"), moved = dirs.filePath("moved/01 Intro.wav");
         const QString namesake = dirs.filePath("two/01 Intro.wav");
-        QVERIFY(writeChordTrack(song));
-        QVERIFY(writeChordTrack(namesake, 0.15));
+        QVERIFY(writeChordTrack(song) && writeChordTrack(namesake, 0.15));
         MainWindow window;
         MetaData *meta = window.metaDataThread()->metaData();
         QCOMPARE(window.open(song), 0);
         QVERIFY(analysed(window));
         const QVector<QString> corrected = correctFirstChord(window, 9, 6); // F#m7
         QVERIFY(!corrected.isEmpty() && corrected.first() == "F#m7");
-
-        // Each way the correction is lost is noted, and the correction made again.
-        QStringList lost;
-        auto reopen = [&](const QString &path, const QString &after) {
-            QCOMPARE(window.open(path), 0);
-            const bool keptAsItWas = !window.metaDataThread()->isRunning() && meta->chordVec == corrected;
-            QVERIFY(analysed(window));
-            if (!keptAsItWas) {
-                lost << after;
-                QCOMPARE(correctFirstChord(window, 9, 6), corrected);
-            }
+        const auto keeps = [&](const QString &path, const QVector<QString> &chords) {
+            return window.open(path) == 0 && !window.metaDataThread()->isRunning() && meta->chordVec == chords;
         };
         QFile touched(song);
-        QVERIFY(touched.open(QIODevice::ReadWrite));
-        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        QVERIFY(touched.open(QIODevice::ReadWrite)
+                && touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         touched.close();
-        reopen(song, "touch");
+        QVERIFY2(keeps(song, corrected), "touch");
         {
             TagLib::FileRef ref(QFile::encodeName(song).constData());
             QVERIFY(!ref.isNull() && ref.tag());
             ref.tag()->setTitle("Intro");
             QVERIFY(ref.save());
         }
-        reopen(song, "tag edit");
-        QVERIFY(QDir().rename(song, dirs.filePath("moved/01 Intro.wav")));
-        song = dirs.filePath("moved/01 Intro.wav");
-        reopen(song, "move");
+        QVERIFY2(keeps(song, corrected), "tag edit");
+        QVERIFY(QDir().rename(song, moved));
+        QVERIFY2(keeps(moved, corrected), "move");
         QCOMPARE(window.open(namesake), 0);
         QVERIFY(!window.waveBg()->plotter()->processingLabel()->isHidden());
         QVERIFY(analysed(window));
-        QVERIFY(meta->chordVec != corrected);
         const QVector<QString> namesakeChords = meta->chordVec;
-        reopen(song, "another recording of the same name");
-        QVERIFY2(lost.isEmpty(), qPrintable("lost after: " + lost.join(", ")));
-        // The other recording keeps its own analysis too.
-        QCOMPARE(window.open(namesake), 0);
-        QVERIFY(!window.metaDataThread()->isRunning());
-        QCOMPARE(meta->chordVec, namesakeChords);
+        QVERIFY(namesakeChords != corrected);
+        QVERIFY2(keeps(moved, corrected), "another recording of the same name");
+        QVERIFY(keeps(namesake, namesakeChords));
     }
 };
 

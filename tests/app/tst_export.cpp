@@ -152,8 +152,7 @@ class TestExport : public QObject
         return bin;
     }
 
-    // A stand-in lame slow to start reading, so that an export waits on it painting the
-    // window; a track of `seconds` to export as MP3 beside it, and another file to ask for.
+    // A stand-in lame slow to start, a track of `seconds` to export as MP3 and another file.
     bool prepareSlowExport(AnsweringWindow &answering, const QString &track, int seconds, const QString &other)
     {
         answering.answer = {QFileInfo(track).path() + "/" + QFileInfo(track).completeBaseName() + ".mp3",
@@ -319,16 +318,20 @@ private slots:
         QVERIFY(leftovers(folder, {"kept.mp3"}).isEmpty());
     }
 
-    // The parts of exports killed half-way (to a name holding a newline, through a link to
-    // take.flac) are cleared by the next export, from the window; a part under way is not.
-    void partsOfKilledExportsAreCleared()
+    // Killed exports' parts (a newline name, a link to take.flac) go at the next export, one under
+    // way stays; at the rename a target locked meanwhile stays, setgid is kept, a lost folder is named.
+    void killedPartsAndTargetsChangedDuringTheExport()
     {
-        const QString folder = m_dir.filePath("killed"), flac = m_dir.filePath("killed/flac");
-        const QString live = m_dir.filePath("killed/live");
-        QVERIFY(QDir().mkpath(flac) && QDir().mkpath(live));
-        QFile take(flac + "/take.flac");
-        QVERIFY(take.open(QIODevice::WriteOnly) && take.write("fLaC") == 4);
-        take.close();
+        const QString folder = m_dir.filePath("killed"), flac = folder + "/flac", live = folder + "/live";
+        const QString moving = m_dir.filePath("moving"), removed = m_dir.filePath("removed");
+        const QString locked = folder + "/locked.mp3", kept = folder + "/kept.mp3";
+        for (const QString &path : {flac, live, moving, removed})
+            QVERIFY(QDir().mkpath(path));
+        for (const QString &path : {flac + "/take.flac", locked, kept}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old take") == 8);
+        }
+        QVERIFY(::chmod(QFile::encodeName(kept).constData(), 02664) == 0);
         QVERIFY(QFile::link("flac/take.flac", folder + "/take.wav"));
         const Tone tone(4096);
         const pid_t child = ::fork();
@@ -343,59 +346,35 @@ private slots:
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        QCOMPARE(leftovers(folder, {"take.wav"}).size(), 1);
+        QCOMPARE(leftovers(folder, {"take.wav", "locked.mp3", "kept.mp3"}).size(), 1);
         QCOMPARE(leftovers(flac, {"take.flac"}).size(), 1);
         ExportWriter underWay(live + "/live.wav", ExportWriter::Wav, 44100, exportPartsFolder());
         QVERIFY(underWay.start());
-
-        AnsweringWindow answering;
-        QVERIFY(answering.openTrack(m_dir.filePath("killed-track.wav")));
-        answering.answer = {folder + "/next.wav", "WAV (*.wav)"};
-        answering.window.exportAudioMP3();
-        QVERIFY(answering.messages.isEmpty());
-        QVERIFY2(leftovers(folder, {"take.wav", "next.wav"}).isEmpty(), qPrintable(leftovers(folder, {}).join(' ')));
-        QVERIFY(leftovers(flac, {"take.flac"}).isEmpty());
-        QCOMPARE(leftovers(live, {}).size(), 1);
-        underWay.discard();
-        QVERIFY(leftovers(live, {}).isEmpty());
-        QVERIFY(leftovers(exportPartsFolder(), {}).isEmpty());
-    }
-
-    // As the finished file takes its name: a target made write-protected during the export
-    // stays as it was; a replaced one keeps its whole mode, setgid too; a folder renamed or
-    // removed during an MP3 export is named as the cause, and nothing stays behind.
-    void finishedFileTakesItsNameSafely()
-    {
-        const QString folder = m_dir.filePath("taking"), moving = m_dir.filePath("moving");
-        const QString removed = m_dir.filePath("removed");
-        const QString locked = folder + "/locked.mp3", kept = folder + "/kept.mp3";
-        for (const QString &path : {folder, moving, removed})
-            QVERIFY(QDir().mkpath(path));
-        for (const QString &path : {locked, kept}) {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old take") == 8);
-        }
-        QVERIFY(::chmod(QFile::encodeName(kept).constData(), 02664) == 0);
         // lame writes its file, and meanwhile the target or its folder changes.
         fakeLame("for last in \"$@\"; do :; done\ncat > \"$last\"\ncase \"$last\" in\n"
                  "*/.locked.mp3.*) chmod 444 '" + QFile::encodeName(locked) + "' ;;\n"
                  "*/.moved.mp3.*) mv '" + QFile::encodeName(moving) + "' '" + QFile::encodeName(moving) + "2' ;;\n"
                  "*/.gone.mp3.*) rm -r '" + QFile::encodeName(removed) + "' ;;\nesac\n");
         AnsweringWindow answering;
-        QVERIFY(answering.openTrack(m_dir.filePath("taking-track.wav")));
-        for (const QString &path : {locked, kept, moving + "/moved.mp3", removed + "/gone.mp3"}) {
-            answering.answer = {path, "MP3 (*.mp3)"};
+        QVERIFY(answering.openTrack(m_dir.filePath("killed-track.wav")));
+        for (const QString &path : {folder + "/next.wav", locked, kept, moving + "/moved.mp3", removed + "/gone.mp3"}) {
+            answering.answer = {path, path.endsWith(".wav") ? "WAV (*.wav)" : "MP3 (*.mp3)"};
             answering.window.exportAudioMP3();
         }
         const QString gone = " was removed or renamed while the audio was saved.<br />Nothing was saved.";
         QCOMPARE(answering.messages, QStringList({locked + " is write-protected and was not replaced.<br />Nothing was saved.",
                                                   "The folder " + moving + gone, "The folder " + removed + gone}));
+        const QStringList names = {"take.wav", "next.wav", "locked.mp3", "kept.mp3"};
+        QVERIFY2(leftovers(folder, names).isEmpty(), qPrintable(leftovers(folder, names).join(' ')));
+        QVERIFY(leftovers(flac, {"take.flac"}).isEmpty());
+        QCOMPARE(leftovers(live, {}).size(), 1);
+        underWay.discard();
+        QVERIFY(leftovers(live, {}).isEmpty() && leftovers(exportPartsFolder(), {}).isEmpty());
         QCOMPARE(readAll(locked), QByteArray("old take"));
         QCOMPARE(QFileInfo(kept).size(), qint64(44 + 4 * 200000));
         struct stat mode;
         QVERIFY(::stat(QFile::encodeName(locked).constData(), &mode) == 0 && (mode.st_mode & 07777) == 0444);
         QVERIFY(::stat(QFile::encodeName(kept).constData(), &mode) == 0 && (mode.st_mode & 07777) == 02664);
-        QVERIFY(leftovers(folder, {"locked.mp3", "kept.mp3"}).isEmpty());
         QVERIFY(leftovers(moving + "2", {}).isEmpty() && !QFileInfo::exists(moving) && !QFileInfo::exists(removed));
     }
 
@@ -634,9 +613,8 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 
-    // An export replaces a file through a symbolic link, keeping its permissions; files
-    // named like its parts, whatever their age or content (a hard link too), are the user's
-    // and stay; the window gets its turn between blocks.
+    // An export replaces a file through a symbolic link, keeping its permissions; files named like
+    // its parts (a hard link too) are the user's and stay; the window gets its turn between blocks.
     void partsSymlinksAndTurns()
     {
         const QString folder = m_dir.filePath("parts/takes");
@@ -719,8 +697,7 @@ private slots:
             QSKIP("the analysis ended before the exports could be refused; the rest was checked");
     }
 
-    // A close asked for during an export, and kept off by Cancel to the unsaved riffs'
-    // question, drops the file open that came with it: track, riffs and window stay.
+    // A close kept off by Cancel during an export drops the open that came with it.
     void aCancelledCloseDropsTheOpenHeldWithIt()
     {
         const QString track = m_dir.filePath("kept.wav"), other = m_dir.filePath("asked.wav");

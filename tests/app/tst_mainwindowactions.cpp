@@ -479,8 +479,7 @@ private slots:
         window.close();
     }
 
-    // Keys typed in the help window are the help's: Space pages down there and starts
-    // nothing, 2 shows no other tab.
+    // Keys typed in the help window stay there: Space pages down and plays nothing, 2 switches no tab.
     void keysInTheHelpWindowStayThere()
     {
         MainWindow window;

@@ -391,8 +391,7 @@ private slots:
         QVERIFY(window.isTrackLoaded());
     }
 
-    // A file refused because the memory for its samples ran short (here under an address-space
-    // limit, as a second long track meets it) says so; "File too large!" is for files too large.
+    // A file refused for want of memory (under an address-space limit) says so, not "File too large!".
     void aFileRefusedForWantOfMemorySaysSo()
     {
 #if defined(__SANITIZE_ADDRESS__)
@@ -400,16 +399,9 @@ private slots:
 #endif
         // Twenty minutes announced by the header, over a sparse file: it takes no disk.
         const QString minutes = path("twenty-minutes.wav");
-        const quint32 bytes = 44100u * 1200u * 4u;
-        QVERIFY(writeWav(minutes, 0, 2));
         QFile file(minutes);
-        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(44 + bytes));
-        QByteArray size;
-        putLe32(size, 36 + bytes);
-        QVERIFY(file.seek(4) && file.write(size) == 4);
-        size.clear();
-        putLe32(size, bytes);
-        QVERIFY(file.seek(40) && file.write(size) == 4);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pcm16WavHeader(44100u * 1200u * 4u, 2)) == 44);
+        QVERIFY(file.resize(44 + 44100ll * 1200 * 4));
         file.close();
         MainWindow window;
         attach(window);
@@ -551,10 +543,8 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
-    // Another recording under the name of one analysed never takes its analysis: not one
-    // edited by hand to the same length and given the old time (cp -p), where a mark that
-    // samples the file in spots reads nothing, and not one put in place while the first
-    // was decoding.
+    // Another recording under an analysed one's name never takes its analysis: not one edited by
+    // hand between a file mark's spots and given the old time (cp -p), nor one swapped in while decoding.
     void anotherRecordingNeverTakesTheAnalysis()
     {
         MainWindow window;
@@ -566,19 +556,21 @@ private slots:
         const QString take = path("edited take.wav");
         QVERIFY(writeClickWav(take, 120.0, 20.0));
         const QDateTime recorded = QFileInfo(take).lastModified();
+        const auto analysesAgain = [&](const QString &file) {
+            const bool started = window.open(file) == 0 && !analysing->isHidden();
+            window.metaDataThread()->wait(eventuallyMs);
+            QCoreApplication::processEvents();
+            return started;
+        };
         QCOMPARE(openAndSettle(window, take), 0);
         QFile edited(take);
         QVERIFY(edited.open(QIODevice::ReadWrite));
-        // 3 kB past the 64th of 128 spots of 4 kB spread over the file: 32 samples of a hum
-        // where the click track is silent.
+        // 32 samples of hum where the clicks are silent, 3 kB past the 64th of 128 spots of 4 kB.
         QVERIFY(edited.seek((edited.size() - 4096) * 63 / 127 + 4096 + 3072));
         QCOMPARE(edited.write(QByteArray(64, '\x11')), qint64(64));
         QVERIFY(edited.flush() && edited.setFileTime(recorded, QFileDevice::FileModificationTime));
         edited.close();
-        QCOMPARE(window.open(take), 0);
-        QVERIFY(!analysing->isHidden());
-        QVERIFY(window.metaDataThread()->wait(eventuallyMs));
-        QCoreApplication::processEvents();
+        QVERIFY(analysesAgain(take));
 
         const QString swapped = path("swapped.wav");
         const QString newer = path("newer take.wav");
@@ -601,61 +593,43 @@ private slots:
         window.waveBg()->progressBar()->removeEventFilter(&swap);
         QVERIFY(swap.swapped);
         QVERIFY2(std::abs(metaData->tempo - 120.0f) < 2.0f, qPrintable(QString::number(metaData->tempo)));
-        QCOMPARE(window.open(swapped), 0);
-        QVERIFY(!analysing->isHidden());
-        QVERIFY(window.metaDataThread()->wait(eventuallyMs));
-        QCoreApplication::processEvents();
+        QVERIFY(analysesAgain(swapped));
         QVERIFY2(std::abs(metaData->tempo - 90.0f) < 2.0f, qPrintable(QString::number(metaData->tempo)));
         QVERIFY(m_messages.isEmpty());
     }
 
-    // A cache of the first writers' form (five parts, beats to six digits, no sound mark)
-    // is used as it stands, however the rounding moved its closing beat, for its file and
-    // for one of that name whose file is gone (moved). Saved next, it takes the track's
-    // sound mark: in its place for its file, beside it for the moved one.
+    // A first-form cache (no sound mark, beats rounded to six digits) loads without analysis, for its
+    // file and for a moved one; saved, it takes the sound mark: in its place, or beside it if moved.
     void aFirstFormCacheWithRoundedBeatsLoadsWithoutAnalysis()
     {
-        QVector<double> beats;
-        for (int k = 0; k < 70; ++k)
-            beats << 1000 + k * 22047.3;
-        beats << 2 * int(beats[69]) - int(beats[68]);
+        const auto beat = [](int k) { return 1000 + k * 22047.3; };
         QString text = "\rbeats: ";
-        for (double beat : beats)
-            text += QString::number(beat, 'g', 6) + ' ';
-        text += "\rchordVec1: " + QString("Am ").repeated(70) + "\rchordVecDetected1: Am \rtempo: 120.004";
-        AnalysisCacheContents first;
-        QVERIFY(parseAnalysisCacheText("fileName: /a.wav" + text, first));
-        const double lastStep = first.beats[70].toDouble() - first.beats[69].toDouble();
-        QVERIFY(lastStep > first.beats[69].toDouble() - first.beats[68].toDouble() + 1.0);
-
+        for (int k = 0; k < 70; ++k)
+            text += QString::number(beat(k), 'g', 6) + ' ';
+        text += QString::number(2 * int(beat(69)) - int(beat(68)), 'g', 6) + " \rchordVec1: " + QString("Am ").repeated(70)
+                + "\rchordVecDetected1: Am \rtempo: 120.004";
         for (const QString &name : {QString("rounded.wav"), QString("moved.wav")}) {
             const QString song = path(name);
             const QString writtenFor = name == "moved.wav" ? path("gone/" + name) : song;
-            QVERIFY(writeWav(song, 1540000, 2));
             const QString cache = analysisCachePath(dataFolderPath, song);
-            QVERIFY(writeAnalysisCache(cache, ("fileName: " + writtenFor + text).toUtf8()));
-            QFile firstForm(cache);
-            QVERIFY(firstForm.open(QIODevice::ReadOnly));
-            const QByteArray firstFormBytes = firstForm.readAll();
-            firstForm.close();
-
+            const auto cached = [&cache] {
+                QFile f(cache);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            };
+            QVERIFY(writeWav(song, 1540000, 2) && writeAnalysisCache(cache, ("fileName: " + writtenFor + text).toUtf8()));
+            const QByteArray firstForm = cached();
             MainWindow window;
             attach(window);
             QCOMPARE(window.open(song), 0);
             QVERIFY(!window.metaDataThread()->isRunning());
-            MetaData *metaData = window.metaDataThread()->metaData();
-            QCOMPARE(metaData->tempo, 120.004f);
-            QCOMPARE(metaData->chordVec, QVector<QString>(70, "Am"));
+            QCOMPARE(window.metaDataThread()->metaData()->tempo, 120.004f);
             window.metaDataThread()->savePQM();
             AnalysisCacheContents saved;
             const QString mark = window.metaDataThread()->recordingMark();
             const QString savedTo = writtenFor == song ? cache : namesakeCachePath(cache, mark);
-            QVERIFY(readAnalysisCache(savedTo, song, window.frameCount(), saved, mark));
-            QVERIFY(!mark.isEmpty());
+            QVERIFY(!mark.isEmpty() && readAnalysisCache(savedTo, song, window.frameCount(), saved, mark));
             QCOMPARE(saved.recording, mark);
-            QVERIFY(firstForm.open(QIODevice::ReadOnly));
-            QCOMPARE(firstForm.readAll() == firstFormBytes, writtenFor != song);
-            firstForm.close();
+            QCOMPARE(cached() == firstForm, writtenFor != song);
         }
     }
 

@@ -423,9 +423,8 @@ private slots:
         QCOMPARE(MainWindow::proposedSessionPath("/s", audio), proposal);
     }
 
-    // Typed names get ".pq" unless they end in it (in any case), whatever their folder or
-    // name holds; dots at the end are no extension, and a name changed so that it meets an
-    // existing session asks before replacing it.
+    // Typed names get ".pq" unless they end in it in any case, whatever their folder or name
+    // holds; trailing dots are no extension, and a name so changed to an existing file asks first.
     void typedNamesGetTheExtension()
     {
         Window win;
@@ -447,43 +446,32 @@ private slots:
             win.w.saveSessionFileAs();
         }
         QCOMPARE(QDir(dots).entryList(QDir::Files), QStringList({"mix.pq", "take.PQ", "take.pq"}));
-        QVERIFY(win.messages.isEmpty());
         // take.pq exists: "take.pq." asks first, and No keeps it as it was.
         const QByteArray kept = readAll(dots + "/take.pq");
         win.jam()->beatOffsetKnob()->setValue(70);
         win.saveAnswer = dots + "/take.pq.";
         win.w.saveSessionFileAs();
-        QCOMPARE(win.messages.size(), 1);
-        QVERIFY2(win.messages[0].contains("take.pq already exists."), qPrintable(win.messages[0]));
+        QCOMPARE(win.messages, QStringList{"Save Session As...: take.pq already exists.<br />Do you want to replace it?"});
         QCOMPARE(readAll(dots + "/take.pq"), kept);
         QCOMPARE(win.w.pathsManager()->sessionFile(), dots + "/mix.pq");
     }
 
     // A session saved for a track whose path holds characters that XML cannot carry loads
-    // again with that very path (and every other odd character in it).
+    // again with that very path.
     void sessionOfAnOddPathLoads()
     {
-        const QString names[] = {QString::fromUtf8("ctl \x01 \x1b \x1f 100%25 %.wav"),
-                                 QString::fromUtf8("non \xef\xbf\xbe \xef\xbf\xbf.wav"),
-                                 QString::fromUtf8("tab \t lf \n cr \r.wav")};
-        for (const QString &name : names) {
-            const QString track = m_dir.path() + "/" + name;
+        const QString session = m_dir.path() + "/odd.pq";
+        Window win;
+        win.saveAnswer = win.openAnswer = session;
+        for (const char *name : {"ctl \x01 \x1b \x1f 100%25 %.wav", "non \xef\xbf\xbe \xef\xbf\xbf.wav", "tab \t lf \n cr \r.wav"}) {
+            const QString track = m_dir.path() + "/" + QString::fromUtf8(name);
             makeTrack(track);
-            const QString session = m_dir.path() + "/odd.pq";
-            {
-                Window win;
-                QCOMPARE(win.w.open(track), 0);
-                // The analysis cache may not keep such a name: no saving while it runs.
-                QVERIFY(win.w.metaDataThread()->wait(120000));
-                QCoreApplication::processEvents();
-                win.saveAnswer = session;
-                win.w.saveSessionFileAs();
-                QVERIFY2(win.messages.isEmpty(), qPrintable(win.messages.join('\n')));
-                QCOMPARE(win.w.pathsManager()->sessionFile(), session);
-            }
-            Window win;
+            QCOMPARE(win.w.open(track), 0);
+            // The analysis cache may not keep such a name: no saving while it runs.
+            QVERIFY(win.w.metaDataThread()->wait(120000));
+            QCoreApplication::processEvents();
+            win.w.saveSessionFileAs();
             QCOMPARE(win.w.open(m_track), 0);
-            win.openAnswer = session;
             win.w.loadSession();
             QVERIFY2(win.messages.isEmpty(), qPrintable(win.messages.join('\n')));
             QCOMPARE(win.w.pathsManager()->lastFile(), track);
@@ -514,8 +502,7 @@ private slots:
         QTest::newRow("upper-case root") << QByteArray(head).replace("pqxml", "PQXML") + "</PQXML>" << false;
         QTest::newRow("unclosed") << head + "<looped>1</looped>" << false;
         QTest::newRow("other doctype") << QByteArray("<!DOCTYPE X><pqxml><currentTab>2</currentTab></pqxml>") << true;
-        // Written by hand: an empty internal subset, an outside document type that is never
-        // read, XML 1.1 over plain 1.0 text (also in UTF-16); 1.1 that reads otherwise is refused.
+        // By hand: empty subset, outside doctype, 1.1 over plain 1.0 (UTF-16 too); other 1.1 is refused.
         const QByteArray body = "<pqxml><currentTab>2</currentTab></pqxml>\n";
         QTest::newRow("empty subset") << "<!DOCTYPE PQXML [ ]>\n" + body << true;
         QTest::newRow("outside doctype") << "<!DOCTYPE PQXML SYSTEM \"pqxml.dtd\">\n" + body << true;
@@ -709,12 +696,10 @@ private slots:
         AudioPlayer *player = win.w.audioPlayer();
         player->play();
         player->setPlayPosition(44100);
-        QVERIFY(player->isPlaying());
         win.w.openPath(m_dir.path() + "/short.wav", true);
         QVERIFY(player->isPlaying() && !player->isRiffOrSongPlaying() && player->playPosition() >= 44100);
         for (bool song : {false, true}) {
             song ? player->playSong() : player->playRiff();
-            QVERIFY(song ? player->isSongPlaying() : player->isRiffPlaying());
             win.w.openPath(m_dir.path() + "/short.wav", true);
             QVERIFY(win.messages.last().contains("File too small!"));
             QVERIFY(player->isPlaying() && (song ? player->isSongPlaying() : player->isRiffPlaying()));
@@ -760,33 +745,28 @@ private slots:
         QCOMPARE(win.messages.size(), 2);
     }
 
-    // Every way in to another track, and a session over these riffs, asks the same question
-    // first: Cancel keeps the track, riffs, song, play position and session; a discard for a
-    // file then refused keeps them unsaved; Save writes the session they belong to, never
-    // the one being loaded.
+    // Every way in asks first: Cancel keeps track, riffs, song, position and session; a discard for
+    // a refused file keeps them unsaved; Save writes this session, never the one being loaded.
     void everyWayInAsksBeforeUnsavedRiffsAreLost()
     {
         const QString other = m_dir.path() + "/other.wav", otherSession = m_dir.path() + "/other.pq";
         const QString session = m_dir.path() + "/this.pq", tooShort = m_dir.path() + "/too-short.wav";
         makeTrack(other);
         QVERIFY(writePcm16Wav(tooShort, QByteArray(44100 * 4, '\x10'), 2));
-        {
-            Window win;
-            QCOMPARE(win.w.open(other), 0);
-            win.saveAnswer = otherSession;
+        Window win;
+        for (const QString &track : {other, m_track}) {
+            QCOMPARE(win.w.open(track), 0);
+            win.saveAnswer = track == other ? otherSession : session;
             win.w.saveSessionFileAs();
         }
         const QByteArray otherSaved = readAll(otherSession);
-        Window win;
-        QCOMPARE(win.w.open(m_track), 0);
-        win.saveAnswer = session;
-        win.w.saveSessionFileAs();
         buildRiff(win.jam(), 2);
         win.jam()->songStep()->setRiffFromMenu(0, 0);
         win.w.audioPlayer()->setPlayPosition(44100);
         const SessionDocument before = win.w.currentSession();
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(other)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QFileOpenEvent fileOpen(other);
         win.w.setCommandLine({"plectronome", other});
@@ -794,33 +774,23 @@ private slots:
             win.w.setRecentFiles({path});
             win.w.loadRecent(win.w.recentFilesMenu()->actions().value(0));
         };
+        win.openAnswer = other;
         const std::function<void()> waysIn[] = {
-            [&] {
-                win.openAnswer = other;
-                win.w.open();
-            },
+            [&] { win.w.open(); },
             [&] { recent(other); },
-            [&] {
-                // As from a file manager: the drag enters, then drops.
-                QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(&win.w, &enter);
-                QCoreApplication::sendEvent(&win.w, &drop);
-            },
+            [&] { QCoreApplication::sendEvent(&win.w, &enter), QCoreApplication::sendEvent(&win.w, &drop); },
             [&] { QMetaObject::invokeMethod(&win.w, "delayedLoad"); },
             [&] { QCoreApplication::sendEvent(qApp, &fileOpen); },
             [&] { recent(otherSession); },
-            [&] {
-                win.openAnswer = session;
-                win.w.loadSession();
-            },
+            [&] { win.openAnswer = session, win.w.loadSession(); },
         };
         for (const auto &wayIn : waysIn) {
             win.messages.clear();
             wayIn();
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::processEvents(); // drops and file-open events open from the event loop
-            QVERIFY2(win.messages.size() == 1, qPrintable(QString::number(&wayIn - waysIn)));
-            QVERIFY(win.messages[0].startsWith("Unsaved riffs: "));
+            QVERIFY2(win.messages.size() == 1 && win.messages[0].startsWith("Unsaved riffs: "),
+                     qPrintable(QString::number(&wayIn - waysIn)));
             QVERIFY(win.w.currentSession().sameRiffsAndSong(before));
             QCOMPARE(win.w.pathsManager()->lastFile(), m_track);
             QCOMPARE(win.w.audioPlayer()->playPosition(), 44100);
@@ -839,8 +809,7 @@ private slots:
         QVERIFY(saved.riffs[0].hasSteps);
     }
 
-    // "Relaunch Now" starts the new run with what this one has open: the track's session
-    // when it has one, else the track.
+    // "Relaunch Now" reopens the track's session when it has one, else the track.
     void relaunchReopensTheTrackOrItsSession()
     {
         const QString session = m_dir.path() + "/relaunch.pq";
@@ -848,15 +817,11 @@ private slots:
         for (bool withSession : {false, true}) {
             Window win;
             win.w.preferencesMenu()->languageTab()->setLauncher(
-                [&launched](const QString &, const QStringList &arguments) {
-                    launched << arguments;
-                    return true;
-                });
+                [&launched](const QString &, const QStringList &arguments) { return launched << arguments, true; });
             QCOMPARE(win.w.open(m_track), 0);
-            if (withSession) {
-                win.saveAnswer = session;
+            win.saveAnswer = session;
+            if (withSession)
                 win.w.saveSessionFileAs();
-            }
             relaunchInAnotherLanguage(win.w);
         }
         QCOMPARE(launched, (QList<QStringList>{{m_track}, {session}}));

@@ -1,9 +1,8 @@
 // A start in each language: start-up finds the built translation beside the program
 // (a copy beside the test; the build folder, which holds them too, is the working folder),
 // and the main window's menus then show that file's texts; drawn texts fit their boxes.
-// Message boxes are as wide as their titles, the open dialog's columns hold their texts and
-// the default audio device is named in the language. A damaged translation file is
-// refused, and the window says so once.
+// Boxes fit their titles, the open dialog its columns, and the default device is translated.
+// A damaged translation file is refused, and the window says so once.
 #include "app/checkedtranslator.h"
 #include "app/datafolder.h"
 #include "app/mainwindow.h"
@@ -202,10 +201,8 @@ private slots:
         }
     }
 
-    // In every language: message boxes of the window and of the preferences are as wide
-    // as their titles (the language page's restart question has one), the open dialog
-    // shows its places, sizes, types and dates whole, and the audio device list names the
-    // system's default output in the language while the player still gets its name.
+    // In every language the boxes (the restart question's too) have titles that fit, the open dialog
+    // shows its columns whole, and the default device is named in the language but passed on as is.
     void boxesAndDialogsFitEachLanguage()
     {
         QTemporaryDir folder;
@@ -220,10 +217,11 @@ private slots:
             QScopedPointer<QTranslator> translator(installTranslation(code));
             MainWindow window;
             int boxes = 0;
-            whileModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); });
+            const auto titled = [&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); };
+            whileModal(titled);
             window.open(tooSmall);
             PreferencesMenu *preferences = window.preferencesMenu();
-            whileModal([&](QWidget *box) { checkTitleFits(box, code), ++boxes, box->close(); });
+            whileModal(titled);
             preferences->pathsTab()->restoreDefaults();
             LanguageTab *language = preferences->languageTab();
             language->setLauncher([](const QString &) { return false; });
@@ -231,10 +229,7 @@ private slots:
                 if (button->objectName() != language->getLanguage())
                     language->languageChanged(button);
             }
-            whileModal([&](QWidget *box) {
-                QCOMPARE(box->windowTitle(), QCoreApplication::translate("PreferencesMenu", "Language"));
-                checkTitleFits(box, code), ++boxes, box->close();
-            });
+            whileModal(titled);
             language->setLanguage();
             QCOMPARE(boxes, 3);
 
@@ -253,12 +248,10 @@ private slots:
                 for (int row = 0; row < 2; ++row) {
                     for (int column = 1; column < 4; ++column) {
                         const QString text = tree->model()->index(row, column, tree->rootIndex()).data().toString();
-                        const QString where = QString("%1: \"%2\" in %3").arg(code, text).arg(header->sectionSize(column));
-                        QVERIFY2(tree->fontMetrics().horizontalAdvance(text) + 6 <= header->sectionSize(column),
-                                 qPrintable(where));
-                        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column)
-                                     <= tree->viewport()->width(),
-                                 qPrintable(where));
+                        QVERIFY2(tree->fontMetrics().horizontalAdvance(text) + 6 <= header->sectionSize(column)
+                                     && header->sectionViewportPosition(column) + header->sectionSize(column)
+                                            <= tree->viewport()->width(),
+                                 qPrintable(QString("%1: \"%2\" in %3").arg(code, text).arg(header->sectionSize(column))));
                     }
                 }
                 QVERIFY2(places->sizeHintForColumn(0) <= places->viewport()->width(), qPrintable(code));

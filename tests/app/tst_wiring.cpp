@@ -327,8 +327,7 @@ private slots:
         window.close();
     }
 
-    // The chord viewer shows the chord at the play marker, stopped too: once the chords come,
-    // and after a click on the overview strip.
+    // Stopped too, the chord viewer shows the chord at the marker: once the chords come, after a seek.
     void chordViewerFollowsThePlayMarker()
     {
         MainWindow window;

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -311,9 +312,8 @@ private slots:
         QVERIFY(analysisCacheUsable(contents, qint64(source.beats[source.beats.size() - 2]) + 1));
     }
 
-    // Every reader keeps reading every form: a file with the sound mark read by the first
-    // readers' rule, this program's files whose file mark closed them, and first-form files
-    // whose beats were rounded to six digits by their writer.
+    // Every reader reads every form: marked files by the first readers' rule, files closed by
+    // the old file mark, and first-form files whose beats their writer rounded to six digits.
     void cacheFormsReadEverywhere()
     {
         MetaData source;
@@ -330,29 +330,22 @@ private slots:
         QVERIFY(readAnalysisCacheBytes(text, "/music/bb king.mp3", 8820000, contents, mark));
         QCOMPARE(contents.recording, mark);
 
-        // The file mark this program once wrote last names no sound: the file reads as one
-        // without a mark.
+        // The file mark once written last names no sound: the file reads as unmarked.
         const QByteArray fileMarked = cacheText("/music/a.wav", "0 22050 44100", "120") + "\rrecording: 123 00aa11bb";
         QVERIFY(readAnalysisCacheBytes(fileMarked, "/music/a.wav", 44100, contents, mark));
         QCOMPARE(contents.tempo, QString("120"));
 
         // A thousand first-form caches of tracks from half a minute to ten minutes.
-        quint32 seed = 44;
-        auto next = [&](double low, double high) {
-            seed = seed * 1664525u + 1013904223u;
-            return low + (high - low) * double(seed >> 8) / double(1 << 24);
-        };
+        std::mt19937 random(44);
+        const auto next = [&random](double low, double high) { return std::uniform_real_distribution<>(low, high)(random); };
         int refused = 0;
         for (int i = 0; i < 1000; ++i) {
-            const double step = 44100.0 * 60.0 / next(60.0, 200.0);
-            const double frames = next(30.0, 600.0) * 44100.0;
+            const double step = 44100.0 * 60.0 / next(60.0, 200.0), frames = next(30.0, 600.0) * 44100.0;
             QString beats;
-            double last = next(0.0, step), previous = 0;
-            for (; last < frames - step; last += step) {
+            double last = next(0.0, step);
+            for (; last < frames - step; last += step)
                 beats += QString::number(last, 'g', 6) + ' ';
-                previous = last;
-            }
-            beats += QString::number(2 * int(previous) - int(previous - step), 'g', 6);
+            beats += QString::number(2 * int(last - step) - int(last - 2 * step), 'g', 6);
             AnalysisCacheContents first;
             if (!parseAnalysisCacheText(QString::fromUtf8(cacheText("/m.wav", beats, "120")), first)
                 || !analysisCacheUsable(first, qint64(frames)))

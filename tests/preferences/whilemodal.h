@@ -1,6 +1,5 @@
-// whileModal: runs a test's step while the modal dialog or box opened next is up. A dialog
-// that does not come within the wait fails the test; one that a failed check in the step
-// leaves open is closed. Either way the test goes on instead of hanging on a modal loop.
+// whileModal: runs a step while the next modal dialog is up; one that never comes fails the test,
+// one a failed check leaves open is closed, so a test never hangs in a modal loop.
 #pragma once
 #include <QApplication>
 #include <QElapsedTimer>

@@ -330,8 +330,7 @@ void TestChordsStrip::hoverOnANarrowLabel()
 
 void TestChordsStrip::namesFitTheirLabels()
 {
-    // A chord a beat, ten pixels each: no name reaches its label's edges, where it would run
-    // into the next one.
+    // A chord a beat, ten pixels each: no name reaches its label's edges and runs into the next.
     MetaData meta;
     QStringList chords;
     for (int i = 0; i < 40; ++i)

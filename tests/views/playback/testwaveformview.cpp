@@ -624,8 +624,7 @@ void TestWaveformView::chordEditorStaysInView()
     emit plotter.chordsStrip()->showChordEdit("C", x, label);
     QCOMPARE(centres.count(), 1);
     QVERIFY(editor->x() + editor->width() <= viewWidth + 12);
-    // The editor follows the view when it is zoomed; on a label that now starts left of the
-    // view it stays inside it, its first columns too.
+    // The editor follows the zoomed view and stays inside it on a label that starts left of it.
     plotter.zoomPlot(1);
     plotter.updateZoom(0);
     QCOMPARE(editor->x(), std::max(0, std::min(label->mapTo(&plotter, QPoint(0, 0)).x() - 6,
