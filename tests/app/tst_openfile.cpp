@@ -616,7 +616,8 @@ private slots:
                 QFile f(cache);
                 return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
             };
-            QVERIFY(writeWav(song, 1540000, 2) && writeAnalysisCache(cache, ("fileName: " + writtenFor + text).toUtf8()));
+            QVERIFY(writeWav(song, 1540000, 2) && QDir().mkpath(QFileInfo(cache).path())
+                    && writeAnalysisCache(cache, ("fileName: " + writtenFor + text).toUtf8()));
             const QByteArray firstForm = cached();
             MainWindow window;
             attach(window);
