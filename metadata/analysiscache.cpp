@@ -277,21 +277,21 @@ AnalysisCacheChoice findAnalysisCache(const QString &dataFolder, const QString &
     };
     // The namesake's name is this recording's own: what lies there and is no cache at all
     // (damaged) gives way, rather than the recording losing its analyses on every open.
-    const bool namesakeFree = unused(namesake) || (!namesake.isEmpty() && holdsNoCache(namesake));
+    auto namesakeFree = [&] { return unused(namesake) || (!namesake.isEmpty() && holdsNoCache(namesake)); };
     for (const QString &path : {namesake, first}) {
         if (!path.isEmpty() && readAnalysisCache(path, audioPath, trackFrames, choice.contents, mark)) {
             choice.found = true;
             // A cache without a mark written for a file no longer there is only guessed to
             // be this recording's: it is read, and saved again as this recording's own.
             const bool guessed = choice.contents.recording.isEmpty() && !sameFile(choice.contents.fileName, audioPath);
-            choice.path = !guessed ? path : namesakeFree ? namesake : QString();
+            choice.path = !guessed ? path : namesakeFree() ? namesake : QString();
             return choice;
         }
     }
     choice.contents = AnalysisCacheContents();
     // A cache that stands under the name, read or not, may hold another recording's
     // corrections.
-    choice.path = unused(first) ? first : namesakeFree ? namesake : QString();
+    choice.path = unused(first) ? first : namesakeFree() ? namesake : QString();
     return choice;
 }
 
