@@ -77,17 +77,50 @@ QString tempoText(float value)
     return QString::number(value, 'g', 6);
 }
 
+// A cache's file name that the file system takes (255 bytes) with the ".XXXXXX" of the
+// saver's temporary name beside it: a longer one is cut in its stem, so that the writer can
+// replace it and the reader finds it by the same rule.
+QString fittedFileName(QString stem, const QString &ending)
+{
+    constexpr int fileNameLimit = 255 - 7;
+    while (!stem.isEmpty() && QFile::encodeName(stem + ending).size() > fileNameLimit) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.at(stem.size() - 1).isHighSurrogate())
+            stem.chop(1);
+    }
+    return stem + ending;
+}
+
+// The plain text of a cache file's bytes: deciphered, or an old plain file as it is.
+QString cacheText(const QByteArray &fileBytes)
+{
+    const QByteArray raw = fileBytes.trimmed();
+    if (raw.isEmpty() || raw.size() > maximumCacheFileBytes)
+        return QString();
+    Cipher cipher(analysisCacheKey);
+    cipher.setMaximumPlainSize(maximumCacheTextBytes);
+    const QString text = cipher.decryptText(QString::fromUtf8(raw));
+    return cipher.lastError() == Cipher::ErrorNone ? text : QString::fromUtf8(raw);
+}
+
+// True when a plain file lies at path that is no cache of any recording (damaged).
+bool holdsNoCache(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.size() > maximumCacheFileBytes)
+        return false;
+    QFile file(path);
+    AnalysisCacheContents contents;
+    return file.open(QIODevice::ReadOnly) && !parseAnalysisCacheText(cacheText(file.readAll()), contents);
+}
+
 } // namespace
 
 QString analysisCachePath(const QString &dataFolder, const QString &audioPath)
 {
-    QString name = QFileInfo(audioPath).fileName();
+    const QString name = QFileInfo(audioPath).fileName();
     const int dot = name.lastIndexOf('.');
-    if (dot >= 0)
-        name = name.left(dot + 1) + "pqm";
-    else
-        name += ".pqm";
-    return dataFolder + "/metadata/" + name;
+    return dataFolder + "/metadata/" + fittedFileName(dot >= 0 ? name.left(dot) : name, ".pqm");
 }
 
 QString namesakeCachePath(const QString &cachePath, const QString &mark)
@@ -95,7 +128,9 @@ QString namesakeCachePath(const QString &cachePath, const QString &mark)
     const QString fingerprint = mark.section(' ', -1);
     if (fingerprint.isEmpty() || !cachePath.endsWith(".pqm"))
         return QString();
-    return cachePath.left(cachePath.size() - 4) + '.' + fingerprint + ".pqm";
+    const int folder = cachePath.lastIndexOf('/') + 1;
+    return cachePath.left(folder)
+           + fittedFileName(cachePath.mid(folder, cachePath.size() - folder - 4), '.' + fingerprint + ".pqm");
 }
 
 QString soundMark(const float *left, const float *right, qint64 frames, int sampleRate)
@@ -223,16 +258,7 @@ bool readAnalysisCache(const QString &path, const QString &audioPath, qint64 tra
 bool readAnalysisCacheBytes(const QByteArray &fileBytes, const QString &audioPath, qint64 trackFrames,
                             AnalysisCacheContents &contents, const QString &mark)
 {
-    const QByteArray raw = fileBytes.trimmed();
-    if (raw.isEmpty() || raw.size() > maximumCacheFileBytes)
-        return false;
-
-    Cipher cipher(analysisCacheKey);
-    cipher.setMaximumPlainSize(maximumCacheTextBytes);
-    QString text = cipher.decryptText(QString::fromUtf8(raw));
-    if (cipher.lastError() != Cipher::ErrorNone)
-        text = QString::fromUtf8(raw); // an old plain file
-    return parseAnalysisCacheText(text, contents) && analysisCacheUsable(contents, trackFrames)
+    return parseAnalysisCacheText(cacheText(fileBytes), contents) && analysisCacheUsable(contents, trackFrames)
            && analysisCacheDescribes(contents, audioPath, mark);
 }
 
@@ -249,24 +275,23 @@ AnalysisCacheChoice findAnalysisCache(const QString &dataFolder, const QString &
     auto unused = [](const QString &path) {
         return !path.isEmpty() && !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
     };
+    // The namesake's name is this recording's own: what lies there and is no cache at all
+    // (damaged) gives way, rather than the recording losing its analyses on every open.
+    auto namesakeFree = [&] { return unused(namesake) || (!namesake.isEmpty() && holdsNoCache(namesake)); };
     for (const QString &path : {namesake, first}) {
         if (!path.isEmpty() && readAnalysisCache(path, audioPath, trackFrames, choice.contents, mark)) {
             choice.found = true;
             // A cache without a mark written for a file no longer there is only guessed to
             // be this recording's: it is read, and saved again as this recording's own.
             const bool guessed = choice.contents.recording.isEmpty() && !sameFile(choice.contents.fileName, audioPath);
-            choice.path = !guessed ? path : unused(namesake) ? namesake : QString();
+            choice.path = !guessed ? path : namesakeFree() ? namesake : QString();
             return choice;
         }
     }
     choice.contents = AnalysisCacheContents();
-    // A cache that stands there, read or not, may hold another recording's corrections.
-    for (const QString &path : {first, namesake}) {
-        if (unused(path)) {
-            choice.path = path;
-            break;
-        }
-    }
+    // A cache that stands under the name, read or not, may hold another recording's
+    // corrections.
+    choice.path = unused(first) ? first : namesakeFree() ? namesake : QString();
     return choice;
 }
 

@@ -40,6 +40,7 @@ struct AnalysisCacheContents {
 QString soundMark(const float *left, const float *right, qint64 frames, int sampleRate);
 
 // data folder + "/metadata/" + the audio file's name with its extension replaced by "pqm".
+// Both names below are cut before their ending where a file name could not hold them.
 QString analysisCachePath(const QString &dataFolder, const QString &audioPath);
 // The cache of a recording whose name's cache belongs to another one: beside it, the
 // name followed by the mark's fingerprint ("01 Intro.0123456789abcdef.pqm").
@@ -80,9 +81,9 @@ bool readAnalysisCacheBytes(const QByteArray &fileBytes, const QString &audioPat
 // Where the analysis of a recording just decoded is kept. found: `contents` hold it, read
 // from `path` (or, when it was a cache without a mark written for a file no longer there,
 // from the name's cache, `path` then being the namesake's). Otherwise `path` is where a new
-// analysis goes: the name's cache when there is none yet, else the namesake's beside it;
-// empty when both names are taken by other recordings, so that no other recording's
-// cache, corrections and all, is ever replaced.
+// analysis goes: the name's cache when there is none yet, else the namesake's beside it
+// (also over a damaged file there, which is no cache); empty when both names are taken by
+// other recordings, so that no other recording's cache, corrections and all, is ever replaced.
 struct AnalysisCacheChoice {
     QString path;
     QString mark;

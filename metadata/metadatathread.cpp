@@ -43,6 +43,9 @@ void MetaDataThread::setFileNames(const QString &cachePath, const QString &audio
     m_cachePath = cachePath;
     m_audioPath = audioPath;
     m_recordingMark = audioPath.contains(".cda") ? QString() : mark;
+    // The chords another track's analysis named say nothing of this track's, which may come
+    // from its cache, corrections and all.
+    m_analysedChords.clear();
 }
 
 void MetaDataThread::initChordFilter()

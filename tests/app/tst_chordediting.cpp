@@ -234,6 +234,39 @@ private slots:
         QVERIFY2(keeps(moved, corrected), "another recording of the same name");
         QVERIFY(keeps(namesake, namesakeChords));
     }
+
+    // Two recordings of a long name keep a cache each that the file system can hold and
+    // replace, so a correction stays; and chords read from a cache are never taken for those
+    // that the last analysis, of another recording, named.
+    void aLongNameKeepsItsCorrections()
+    {
+        QTemporaryDir dirs;
+        const QString name = QString("x").repeated(236) + ".wav";
+        QVERIFY(QDir(dirs.path()).mkpath("one") && QDir(dirs.path()).mkpath("two"));
+        const QString song = dirs.filePath("one/" + name), namesake = dirs.filePath("two/" + name);
+        QVERIFY(writeChordTrack(song) && writeChordTrack(namesake, 0.15));
+        MainWindow window;
+        MetaData *meta = window.metaDataThread()->metaData();
+        QCOMPARE(window.open(song), 0);
+        QVERIFY(analysed(window));
+        QCOMPARE(window.open(namesake), 0);
+        QVERIFY(analysed(window));
+        const QVector<QString> namesakeAnalysed = meta->chordVec;
+        const QVector<QString> corrected = correctFirstChord(window, 9, 6);
+        QCOMPARE(window.open(song), 0);
+        int asked = 0;
+        window.setMessageBoxHook([&](QMessageBox::Icon, const QString &, const QString &,
+                                     QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            ++asked;
+            return QMessageBox::Cancel;
+        });
+        meta->chordVec = namesakeAnalysed; // corrected by hand to read as the other's analysis
+        window.recalculateChords(window.tabWidget()->chordsTab()->chordFilterWidget()->grid());
+        QCOMPARE(asked, 1);
+        QCOMPARE(window.open(namesake), 0);
+        QVERIFY(!window.metaDataThread()->isRunning());
+        QCOMPARE(meta->chordVec, corrected);
+    }
 };
 
 QTEST_MAIN(TestChordEditing)

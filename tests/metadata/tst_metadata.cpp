@@ -615,6 +615,27 @@ private slots:
         QVERIFY(!thread.metaData()->hasData());
         QVERIFY(!QFile::exists(quietCache));
     }
+
+    // When the name's cache is another recording's, a damaged file under this recording's own
+    // name beside it gives way to its new analysis (else it would be analysed on every open
+    // and its corrections never kept); another recording's cache there stays.
+    void aDamagedNamesakeCacheGivesWay()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.path() + "/metadata");
+        const QString audio = dir.path() + "/01 Intro.mp3", mark = "44100 44100 00000000000000bb";
+        auto cacheOf = [&](const QString &recording) {
+            return composeAnalysisCacheText(audio, {0, 22050, 44100}, {"C", "G"}, {"C"}, 120, recording);
+        };
+        const QString first = analysisCachePath(dir.path(), audio), namesake = namesakeCachePath(first, mark);
+        QVERIFY(writeAnalysisCache(first, cacheOf("44100 44100 00000000000000aa")));
+        QFile damaged(namesake);
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("damaged") == 7);
+        damaged.close();
+        QCOMPARE(findAnalysisCache(dir.path(), audio, 44100, mark).path, namesake);
+        QVERIFY(writeAnalysisCache(namesake, cacheOf("44100 44100 00000000000000cc")));
+        QVERIFY(findAnalysisCache(dir.path(), audio, 44100, mark).path.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestMetaData)
