@@ -411,6 +411,7 @@ void MainWindow::connectChordEditing()
     connect(m_metaDataThread, SIGNAL(gotMetaData()), processing->dotTimer(), SLOT(stop()));
     // Riff and song exports need the beats: they follow the results.
     connect(m_metaDataThread, SIGNAL(gotMetaData()), this, SLOT(checkEnableAudioExport()));
+    connect(m_metaDataThread, SIGNAL(cacheNotSaved(QString)), this, SLOT(tellCacheNotSaved(QString)));
 }
 
 void MainWindow::recalculateChords(QVector<QVector<int> > chordList)

@@ -254,6 +254,8 @@ protected:
 
 private slots:
     void delayedLoad();
+    // Says once a run that the analysis cache could not be written.
+    void tellCacheNotSaved(const QString &cachePath);
 
 private:
     void init();
@@ -275,6 +277,7 @@ private:
     void readSettings();
     // Set once the user has been told that the settings could not be written.
     bool m_settingsFailureTold = false;
+    bool m_cacheFailureTold = false;
     void scanMetadataFolder();
     // Export: the file the user chose, with its extension; empty when cancelled.
     struct ExportTarget {

@@ -204,3 +204,15 @@ void MainWindow::writeSettings()
                            .arg(settings.fileName().toHtmlEscaped()));
     }
 }
+
+void MainWindow::tellCacheNotSaved(const QString &cachePath)
+{
+    if (m_cacheFailureTold)
+        return;
+    m_cacheFailureTold = true;
+    showMessageBox(QMessageBox::Warning, tr("Chords not saved"),
+                   tr("The chords of this track could not be saved to<br />%1<br />Chords corrected by hand "
+                      "will be lost when another track is opened.<br />"
+                      "Please check that its folder can be written and that the disk is not full.")
+                       .arg(QDir::toNativeSeparators(cachePath).toHtmlEscaped()));
+}

@@ -119,7 +119,8 @@ void MetaDataThread::savePQM()
         return;
     const QByteArray text = composeAnalysisCacheText(m_audioPath, m_metaData->analysedBeats(), m_metaData->chordVec,
                                                      m_metaData->chordVecDetected, m_metaData->tempo, m_recordingMark);
-    writeAnalysisCache(m_cachePath, text);
+    if (!writeAnalysisCache(m_cachePath, text))
+        emit cacheNotSaved(m_cachePath);
 }
 
 void MetaDataThread::freeSamples()

@@ -47,6 +47,9 @@ signals:
     void setBPM(float bpm);
     void setChordFilterSelection(QVector<QString> selection);
     void gotMetaData();
+    // The cache could not be written (folder not writable, disk full): the chords, and any
+    // corrected by hand, live only as long as the track stays open.
+    void cacheNotSaved(QString cachePath);
 
 public slots:
     void savePQM();

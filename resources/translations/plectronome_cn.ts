@@ -421,6 +421,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>内存不足，无法打开此文件！&lt;br /&gt;请关闭其他程序后重试。</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>和弦未保存</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>此曲目的和弦无法保存到&lt;br /&gt;%1&lt;br /&gt;打开其他曲目后，手动修正的和弦将会丢失。&lt;br /&gt;请检查其所在文件夹是否可写，以及磁盘是否已满。</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

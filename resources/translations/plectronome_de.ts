@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Nicht genug Arbeitsspeicher für diese Datei!&lt;br /&gt;Bitte schließen Sie andere Programme und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Akkorde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Die Akkorde dieses Titels konnten nicht gespeichert werden in&lt;br /&gt;%1&lt;br /&gt;Von Hand korrigierte Akkorde gehen verloren, sobald ein anderer Titel geöffnet wird.&lt;br /&gt;Bitte prüfen Sie, ob in den Ordner geschrieben werden kann und ob der Datenträger voll ist.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

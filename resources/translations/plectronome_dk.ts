@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Ikke nok hukommelse til denne fil!&lt;br /&gt;Luk andre programmer, og prøv igen.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Akkorder ikke gemt</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Akkorderne i dette nummer kunne ikke gemmes i&lt;br /&gt;%1&lt;br /&gt;Akkorder rettet i hånden går tabt, når et andet nummer åbnes.&lt;br /&gt;Kontrollér, at der kan skrives i mappen, og at disken ikke er fuld.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

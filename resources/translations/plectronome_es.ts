@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>¡No hay memoria suficiente para este archivo!&lt;br /&gt;Cierre otros programas e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Acordes no guardados</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>No se pudieron guardar los acordes de esta pista en&lt;br /&gt;%1&lt;br /&gt;Los acordes corregidos a mano se perderán al abrir otra pista.&lt;br /&gt;Compruebe que se puede escribir en su carpeta y que el disco no está lleno.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

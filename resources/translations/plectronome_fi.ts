@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Muisti ei riitä tälle tiedostolle!&lt;br /&gt;Sulje muita ohjelmia ja yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Sointuja ei tallennettu</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Tämän kappaleen sointuja ei voitu tallentaa kohteeseen&lt;br /&gt;%1&lt;br /&gt;Käsin korjatut soinnut menetetään, kun toinen kappale avataan.&lt;br /&gt;Tarkista, että kansioon voi kirjoittaa ja ettei levy ole täynnä.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

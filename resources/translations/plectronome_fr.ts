@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Mémoire insuffisante pour ce fichier !&lt;br /&gt;Veuillez fermer d’autres programmes et réessayer.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Accords non enregistrés</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Les accords de ce morceau n&apos;ont pas pu être enregistrés dans&lt;br /&gt;%1&lt;br /&gt;Les accords corrigés à la main seront perdus à l&apos;ouverture d&apos;un autre morceau.&lt;br /&gt;Vérifiez que son dossier est accessible en écriture et que le disque n’est pas plein.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>इस फ़ाइल के लिए पर्याप्त मेमोरी नहीं है!&lt;br /&gt;कृपया दूसरे प्रोग्राम बंद करके फिर से प्रयास करें।</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>कॉर्ड सहेजे नहीं गए</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>इस ट्रैक के कॉर्ड यहाँ सहेजे नहीं जा सके:&lt;br /&gt;%1&lt;br /&gt;हाथ से सुधारे गए कॉर्ड दूसरा ट्रैक खोलने पर खो जाएँगे।&lt;br /&gt;कृपया जाँचें कि उसके फ़ोल्डर में लिखा जा सकता है और डिस्क भरी नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Memoria insufficiente per questo file!&lt;br /&gt;Chiudi altri programmi e riprova.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Accordi non salvati</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Non è stato possibile salvare gli accordi di questo brano in&lt;br /&gt;%1&lt;br /&gt;Gli accordi corretti a mano andranno persi quando si apre un altro brano.&lt;br /&gt;Verificare che la sua cartella sia scrivibile e che il disco non sia pieno.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -421,6 +421,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>このファイルを開くためのメモリが足りません。&lt;br /&gt;ほかのプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>コードを保存できません</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>このトラックのコードを次の場所に保存できませんでした:&lt;br /&gt;%1&lt;br /&gt;手で修正したコードは、別のトラックを開くと失われます。&lt;br /&gt;そのフォルダーに書き込めるか、ディスクがいっぱいでないかを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -421,6 +421,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>이 파일을 열 메모리가 부족합니다!&lt;br /&gt;다른 프로그램을 닫고 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>코드가 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>이 트랙의 코드를 다음 위치에 저장할 수 없습니다:&lt;br /&gt;%1&lt;br /&gt;직접 수정한 코드는 다른 트랙을 열면 사라집니다.&lt;br /&gt;해당 폴더에 쓸 수 있는지, 디스크가 가득 차지 않았는지 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

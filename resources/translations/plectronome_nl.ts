@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Niet genoeg geheugen voor dit bestand!&lt;br /&gt;Sluit andere programma’s en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Akkoorden niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>De akkoorden van dit nummer konden niet worden opgeslagen in&lt;br /&gt;%1&lt;br /&gt;Met de hand verbeterde akkoorden gaan verloren zodra een ander nummer wordt geopend.&lt;br /&gt;Controleer of er in de map geschreven kan worden en of de schijf niet vol is.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Ikke nok minne til denne filen!&lt;br /&gt;Lukk andre programmer og prøv igjen.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Akkorder ikke lagret</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Akkordene i dette sporet kunne ikke lagres i&lt;br /&gt;%1&lt;br /&gt;Akkorder rettet for hånd går tapt når et annet spor åpnes.&lt;br /&gt;Kontroller at det kan skrives til mappen, og at disken ikke er full.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -423,6 +423,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Za mało pamięci na ten plik!&lt;br /&gt;Zamknij inne programy i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Nie zapisano akordów</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Nie udało się zapisać akordów tego utworu w&lt;br /&gt;%1&lt;br /&gt;Akordy poprawione ręcznie zostaną utracone po otwarciu innego utworu.&lt;br /&gt;Sprawdź, czy do folderu można zapisywać i czy dysk nie jest pełny.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

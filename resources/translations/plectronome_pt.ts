@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Memória insuficiente para este ficheiro!&lt;br /&gt;Feche outros programas e tente novamente.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Acordes não guardados</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Não foi possível guardar os acordes desta faixa em&lt;br /&gt;%1&lt;br /&gt;Os acordes corrigidos à mão perder-se-ão ao abrir outra faixa.&lt;br /&gt;Verifique se a pasta pode ser escrita e se o disco não está cheio.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

@@ -423,6 +423,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Недостаточно памяти для этого файла!&lt;br /&gt;Закройте другие программы и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Аккорды не сохранены</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Не удалось сохранить аккорды этого трека в&lt;br /&gt;%1&lt;br /&gt;Аккорды, исправленные вручную, будут потеряны при открытии другого трека.&lt;br /&gt;Проверьте, что в её папку можно записывать и что диск не заполнен.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

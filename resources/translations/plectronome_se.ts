@@ -422,6 +422,14 @@
         <source>Not enough memory for this file!&lt;br /&gt;Please close other programs and try again.</source>
         <translation>Inte tillräckligt med minne för den här filen!&lt;br /&gt;Stäng andra program och försök igen.</translation>
     </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Ackord inte sparade</translation>
+    </message>
+    <message>
+        <source>The chords of this track could not be saved to&lt;br /&gt;%1&lt;br /&gt;Chords corrected by hand will be lost when another track is opened.&lt;br /&gt;Please check that its folder can be written and that the disk is not full.</source>
+        <translation>Ackorden i detta spår kunde inte sparas i&lt;br /&gt;%1&lt;br /&gt;Ackord som rättats för hand går förlorade när ett annat spår öppnas.&lt;br /&gt;Kontrollera att det går att skriva i mappen och att disken inte är full.</translation>
+    </message>
 </context>
 <context>
     <name>PathsTab</name>

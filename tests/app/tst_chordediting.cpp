@@ -267,6 +267,28 @@ private slots:
         QVERIFY(!window.metaDataThread()->isRunning());
         QCOMPARE(meta->chordVec, corrected);
     }
+
+    // A correction that cannot be stored says so, once, instead of being lost without a word.
+    void aCacheThatCannotBeWrittenSaysSo()
+    {
+        QTemporaryDir dir;
+        const QString song = dir.filePath("unsaved.wav");
+        QVERIFY(writeChordTrack(song, 0.1));
+        MainWindow window;
+        QStringList titles;
+        window.setMessageBoxHook([&](QMessageBox::Icon, const QString &title, const QString &,
+                                     QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            titles << title;
+            return QMessageBox::Ok;
+        });
+        QCOMPARE(window.open(song), 0);
+        QVERIFY(analysed(window));
+        const QString cache = window.metaDataThread()->cachePath();
+        QVERIFY(QFile::remove(cache) && QDir().mkdir(cache)); // stands where the cache is written
+        QVERIFY(!correctFirstChord(window, 9, 6).isEmpty());
+        QVERIFY(!correctFirstChord(window, 3, 0).isEmpty());
+        QCOMPARE(titles, QStringList{"Chords not saved"});
+    }
 };
 
 QTEST_MAIN(TestChordEditing)
