@@ -522,22 +522,44 @@ void AudioPlayer::setInterp(float x)
 {
     // While riff or song steps play, the step that plays takes the new pitch at once on top
     // of its own; the engine gets the user's setting back when the steps end.
-    QMutexLocker lock(&m_passMutex);
-    m_pitchCopy = x;
-    if (isRiffOrSongPlaying())
-        applyStepPitch(m_playingPitch, false);
-    else
-        m_engine.setInterp(x);
+    changePitch([&] {
+        m_pitchCopy = x;
+        if (isRiffOrSongPlaying())
+            applyStepPitch(m_playingPitch, false);
+        else
+            m_engine.setInterp(x);
+    });
 }
 
 void AudioPlayer::activatePitch(bool off)
 {
+    changePitch([&] {
+        m_userPitchOff = off;
+        if (isRiffOrSongPlaying())
+            applyStepPitch(m_playingPitch, false);
+        else
+            m_engine.activatePitch(off);
+    });
+}
+
+void AudioPlayer::changePitch(const std::function<void()> &change)
+{
     QMutexLocker lock(&m_passMutex);
-    m_userPitchOff = off;
-    if (isRiffOrSongPlaying())
-        applyStepPitch(m_playingPitch, false);
+    // While playing, the blocks keep the pitch they play until the next run splices to the
+    // new one where the music is.
+    const bool held = m_engine.isPitchHeld();
+    const bool vocoder = m_engine.isVocoderActive();
+    const float interp = m_engine.interpFactor();
+    if (!held)
+        m_engine.holdPitch();
+    change();
+    if (held)
+        return;
+    if (m_stopped.load() || m_primePending
+        || (vocoder == m_engine.isVocoderActive() && interp == m_engine.interpFactor()))
+        m_engine.releasePitch();
     else
-        m_engine.activatePitch(off);
+        m_pitchSplicePending = true;
 }
 
 QVector<QPointF> AudioPlayer::getSSSCurve()

@@ -21,6 +21,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -245,17 +246,20 @@ private:
     void syncSequencer(bool transportLoop);
     // Primes the engine so that its next block sounds `frame` first, from a lead-in block
     // that it leaves in m_blockL/m_blockR.
-    void primeAt(int frame);
-    // Frames from..from + the half fade of a splice's crossfade into the run at `filled`,
-    // the incoming side from left/right.
-    void crossfade(int filled, int from, const float *left, const float *right);
+    // With joinAt: the partials kept from the outgoing side go on in phase at that frame of
+    // the lead-in block.
+    void primeAt(int frame, int joinAt = RealTimeEngine::noJoin);
+    // A splice's crossfade into the run at `filled`, the incoming side from left/right.
+    void crossfade(int filled, const float *left, const float *right);
+    // Runs a change of the pitch tool; while playing, the new pitch takes over at a splice.
+    void changePitch(const std::function<void()> &change);
     void enterStretch(const Sequencer::Next &next, bool withSignals);
     void scheduleClicks(const RealTimeEngine::BlockSpan &span, int limit, int offset);
     // Frames from..to of the block at hand go to the run.
     void appendBlock(int &filled, int from, int to);
     // Frames between where the engine's next block reads and the track frame its first
     // output frame sounds (without the vocoder a block reads from a frame before).
-    int soundingLead() const { return m_engine.soundLead() + (m_engine.isVocoderActive() ? 0 : 1); }
+    int soundingLead() const { return m_engine.soundLead() + (m_engine.blocksUseVocoder() ? 0 : 1); }
     // The track frame that the engine's next block sounds first.
     int soundingPosition() const { return m_engine.playPosition() + soundingLead(); }
 
@@ -319,6 +323,7 @@ private:
     // sequencer plays now (the position moved while playing).
     bool m_primePending = false;
     bool m_jumpPending = false;
+    bool m_pitchSplicePending = false;
     float m_playingPitch = 1.0f; // the step pitch the engine plays
     QVector<float> m_passBeats;  // the beats of the run under way
 

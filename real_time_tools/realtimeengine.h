@@ -22,6 +22,7 @@
 //    the processing buffers and must never overlap each other (the player serialises them).
 
 #include <atomic>
+#include <limits>
 #include <vector>
 
 #include "real_time_tools/fftreal.h"
@@ -93,10 +94,29 @@ public:
     // dropped) and leaves the next block's output whole.
     // The next block reads from position - lead: pass soundLead() for the block to sound
     // from `position`. The position may then lie below hopSize, or below 0.
-    void primeRender(int position, int lead);
+    // With joinAt: the phases start from the partials kept by holdPartials(), so that the
+    // next block sounds them in the same phase at its output frame joinAt, transposed by the
+    // pitch it plays (with the vocoder on; else they start afresh).
+    static constexpr int noJoin = std::numeric_limits<int>::min();
+    void primeRender(int position, int lead, int joinAt = noJoin);
     // Frames between where a block reads and what it sounds: 2048 x (pitch - tempo) with
     // the vocoder on, else 0.
     int soundLead() const;
+    // Whether the next block runs the vocoder (the pitch held by holdPitch() counts).
+    bool blocksUseVocoder() const;
+
+    // Splices. The material ends at `frame`: from it on the track reads as silence, so that
+    // a stretch spliced to another sounds nothing of what follows it (INT_MAX: the track's
+    // own end).
+    void setReadEnd(int frame) { m_readEnd = frame; }
+    // Keeps the phases and frequencies of the partials that the last block sounds at its
+    // output frame `at` (may lie past the block), for the next primeRender to continue.
+    void holdPartials(int at);
+    // The blocks keep the pitch they play (factor and switch) while the tools change it,
+    // until releasePitch(): a pitch turned while playing takes over at a splice.
+    void holdPitch();
+    void releasePitch() { m_pitchHeld = false; }
+    bool isPitchHeld() const { return m_pitchHeld; }
 
     // --- Isolate parameters (values as the tools tab's controls send them, 0..99) ---
     void setWidth(int w);            // width = (w + 0.001) / 100
@@ -164,12 +184,21 @@ private:
         float interp, hop, azimuth, width, filterBin, keep;
         int plotScale, mode;
         bool vocoder, isolate, inverted, highSide;
+        bool glide; // the vocoder runs only to bring its phases back to the track's own
     };
 
     void allocPhaseVocoderBuffers();
     int positionLimit() const;
+    // The pitch factor and the vocoder switch the next block plays with; glide: the vocoder
+    // runs for a glide (or one a held splice starts).
+    bool vocoderForBlocks(float &interp, bool *glide = nullptr) const;
+    void seedPhases(int joinAt);
     Params snapshot();
     void readFrame(const float *in, int position, const Params &p, Channel &ch) const;
+    // The frame at `position` with the material ending at the read end, into out, and the
+    // gain that gives its partials their level; 0 (out untouched) when the frame lies
+    // before the read end.
+    float endingFrame(const float *in, int position, float interp, float *out) const;
     // Phase vocoder over the first `channels` channels: each bin's phase advance per
     // channel, then (for stereo) one turn per bin for both channels, then peak locking and
     // transient restarts found once on the channels' summed magnitudes.
@@ -200,6 +229,21 @@ private:
     bool m_vocoderWasActive = false;
     BlockSpan m_lastBlock;
     bool m_fresh = true;
+    int m_readEnd = std::numeric_limits<int>::max();
+    // Partials kept at a splice: phase at the crossover and frequency (radians per output
+    // frame) per bin and channel, and the pitch they were played at.
+    std::vector<float> m_heldPhase[2];
+    std::vector<double> m_heldFrequency[2];
+    float m_heldInterp = 1.0f;
+    bool m_partialsHeld = false;
+    bool m_heldFromVocoder = false;
+    // After a splice from the vocoder to the plain track, the vocoder goes on for these
+    // blocks at the track's pitch and tempo, bringing the phases it carried on back to the
+    // track's own, so that the plain blocks after them join without a dip.
+    int m_glideBlocks = 0;
+    bool m_pitchHeld = false;
+    bool m_heldVocoder = false;
+    float m_heldPitch = 1.0f;
 
     std::atomic<int> m_playPosition{hopSize};
     std::atomic<float> m_interpFactor{1.0f};

@@ -4,6 +4,7 @@
 #include "metadata/metadata.h"
 #include "real_time_tools/realtimeengine.h"
 #include "tests/testrunner.h"
+#include "tests/real_time_tools/signalmeasure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -616,6 +617,114 @@ private slots:
             const QString at = QString("%1 Hz: %2 starved passes, %3 bytes queued at most").arg(rate).arg(starved).arg(most);
             QVERIFY2(starved == 0 && most >= AudioPlayer::queueLimitBytesAt(rate), qPrintable(at));
         }
+    }
+
+    // A loop wraps on in phase: a steady tone keeps its level across every wrap at a slow
+    // tempo. A loop shorter than a block plays nothing from outside its range, pass after
+    // pass (a ramp tells each frame's place).
+    void loopsWrapWholeAndShortLoopsStayInside()
+    {
+        if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
+            QSKIP("runs under SDL's disk driver only");
+        const Track t = makeTrack(3, 44100, 441.0, 441.0);
+        int selStart = 44100, selEnd = 64100;
+        auto looped = [&](const std::function<void(AudioPlayer &)> &load, int frames) {
+            const std::vector<float> played = captureWhilePlaying(
+                [&](AudioPlayer &player) {
+                    load(player);
+                    player.setSelectionPointers(&selStart, &selEnd);
+                    player.loop(true);
+                    player.play();
+                },
+                frames);
+            std::vector<float> left;
+            for (size_t i = 0; i < played.size(); i += 2)
+                left.push_back(played[i]);
+            return left;
+        };
+        const std::vector<float> tone = looped(
+            [&](AudioPlayer &player) {
+                load(player, t);
+                player.setHop(0.75f);
+                player.activateTempo(false);
+            },
+            90000);
+        QVERIFY2(tone.size() > 80000, qPrintable(QString::number(tone.size())));
+        const double lowest = lowestLevel(tone, 2048, tone.size() - 2048);
+        QVERIFY2(lowest >= 0.8, qPrintable(QString::number(lowest)));
+
+        std::vector<float> ramp(100000);
+        for (size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = float(i) * 1e-6f;
+        selStart = 50000;
+        selEnd = 50500;
+        const std::vector<float> played = looped(
+            [&](AudioPlayer &player) { player.setAudioData(ramp.data(), ramp.data(), 1, int(ramp.size()), 44100); },
+            30000);
+        QVERIFY2(played.size() > 20000, qPrintable(QString::number(played.size())));
+        // At tempo 1 the engine plays each frame at 0.75, the output at 0.99; the incoming
+        // side of a wrap fades in from a few frames before the loop.
+        for (size_t i = 0; i < played.size(); ++i) {
+            const double frame = played[i] / (0.75 * 0.99 * 1e-6);
+            QVERIFY2(frame >= selStart - 200 && frame <= selEnd + 1, qPrintable(QString("frame %1 at %2").arg(frame).arg(i)));
+        }
+    }
+
+    // The pitch turned on, up a semitone and off while the track plays takes over where
+    // the music is, in phase: a steady tone (left) never dips, and clicks every 4410 frames
+    // (right, placed by the middle of their energy) keep their interval to the millisecond.
+    void pitchTurnsWhilePlayingWithoutDropOrJump()
+    {
+        if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
+            QSKIP("runs under SDL's disk driver only");
+        const QString path = qEnvironmentVariable("SDL_DISKAUDIOFILE");
+        Track t = makeTrack(5, 44100, 441.0, 441.0);
+        for (int i = 0; i < t.frames(); ++i)
+            t.right[size_t(i)] = i % 4410 < 40 ? float(0.5 * std::sin(2 * M_PI * (i % 4410) / 20.0)) : 0.0f;
+        int turns = 0;
+        const std::vector<float> played = captureWhilePlaying(
+            [&](AudioPlayer &player) {
+                load(player, t);
+                player.play();
+            },
+            130000,
+            [&](AudioPlayer &player) {
+                if (QFileInfo(path).size() < qint64(turns + 1) * 30000 * 8 || turns == 3)
+                    return;
+                if (turns == 0) {
+                    player.setInterp(std::pow(2.0f, 1.0f / 12.0f));
+                    player.activatePitch(false);
+                } else if (turns == 1) {
+                    player.setInterp(std::pow(2.0f, 2.0f / 12.0f));
+                } else {
+                    player.activatePitch(true);
+                }
+                ++turns;
+            });
+        QCOMPARE(turns, 3);
+        std::vector<float> tone, clicks;
+        for (size_t i = 0; i + 1 < played.size(); i += 2) {
+            tone.push_back(played[i]);
+            clicks.push_back(played[i + 1]);
+        }
+        const double lowest = lowestLevel(tone, 2048, tone.size() - 2048);
+        QVERIFY2(lowest >= 0.8, qPrintable(QString::number(lowest)));
+        std::vector<double> middles;
+        for (size_t i = 1000; i + 3000 < clicks.size(); ++i) {
+            if (std::abs(clicks[i]) < 0.05f)
+                continue;
+            double sum = 0.0, moment = 0.0;
+            for (size_t k = i - 1000; k < i + 2000; ++k) {
+                sum += double(clicks[k]) * clicks[k];
+                moment += double(clicks[k]) * clicks[k] * double(k);
+            }
+            middles.push_back(moment / sum);
+            i += 3000;
+        }
+        QVERIFY2(middles.size() >= 25, qPrintable(QString::number(middles.size())));
+        for (size_t k = 1; k < middles.size(); ++k)
+            QVERIFY2(std::abs(middles[k] - middles[k - 1] - 4410.0) <= 44.1,
+                     qPrintable(QString("click %1 after %2 frames").arg(k).arg(middles[k] - middles[k - 1])));
     }
 
     // Pause and play go on with what was pushed and not yet heard: a ramp plays unbroken.

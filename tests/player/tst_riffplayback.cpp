@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,14 +39,15 @@ struct Fixture
     QList<BeatSelection *> riffs;
     int frames;
 
-    explicit Fixture(int trackFrames = firstBeat + beatFrames * (beatCount + 1))
+    // `sound` gives frame i of the track in place of the beats' tones.
+    explicit Fixture(int trackFrames = firstBeat + beatFrames * (beatCount + 1), const std::function<float(int)> &sound = {})
         : frames(trackFrames)
     {
         left.resize(size_t(frames));
         right.resize(size_t(frames));
         for (int i = 0; i < frames; ++i) {
             const int beat = std::max(0, (i - firstBeat + BeatSelection::beatLead) / beatFrames);
-            const float v = levelStep * float(beat + 1) * float(std::sin(2 * M_PI * 441.0 * i / 44100.0));
+            const float v = sound ? sound(i) : levelStep * float(beat + 1) * float(std::sin(2 * M_PI * 441.0 * i / 44100.0));
             left[size_t(i)] = v;
             right[size_t(i)] = v;
         }
@@ -87,6 +89,18 @@ struct Fixture
         QCOMPARE(s->lastBeatIndex(), last);
     }
     // The beat whose level the stretch [from, from + count) of a render has.
+    // The riff `riff` on these beats rendered at this tempo, every step at `semitones`.
+    std::vector<float> render(int riff, const std::vector<int> &beats, float tempo, float semitones = 0.0f)
+    {
+        build(riff, beats);
+        for (int k = 0; k < int(beats.size()); ++k)
+            riffs[riff]->interpChanged(std::pow(2.0f, semitones / 12.0f), k);
+        player->setHop(tempo);
+        player->activateTempo(tempo == 1.0f);
+        player->setRiff(riff);
+        player->renderRiff();
+        return std::vector<float>(player->riffRenderLeft().begin(), player->riffRenderLeft().end());
+    }
     static int beatOf(const QVector<float> &samples, int from, int count)
     {
         if (from + count > samples.size())
@@ -207,6 +221,51 @@ private slots:
             QCOMPARE(Fixture::beatOf(out, k * beatFrames + 4096, 8192), 5 + k);
         QVERIFY(f.player->engine().isPitchOff());
         QVERIFY(!f.player->isPlaying());
+    }
+
+    // A step sounds its beat and nothing after it: over a click on every even beat's first
+    // frame, a riff of odd beats holds no click, slower, faster and at a step's pitch.
+    void stepsSoundNothingOfTheBeatAfterThem()
+    {
+        const int stepStart = firstBeat - BeatSelection::beatLead;
+        Fixture f(firstBeat + beatFrames * (beatCount + 1), [&](int i) {
+            const int beat = (i - stepStart) / beatFrames, at = (i - stepStart) % beatFrames;
+            return i >= stepStart && beat % 2 == 0 && at < 200 ? float(0.5 * std::sin(2 * M_PI * at / 20.0)) : 0.0f;
+        });
+        const struct { float tempo, semitones; } cases[] = {{0.5f, 0.0f}, {0.75f, 5.0f}, {1.0f, 0.0f}, {1.5f, -3.0f}};
+        for (const auto &c : cases) {
+            const std::vector<float> click = f.render(1, {20}, c.tempo, c.semitones);
+            const std::vector<float> ghosts = f.render(0, {21, 31, 25, 35}, c.tempo, c.semitones);
+            const double ghost = *std::max_element(ghosts.begin(), ghosts.end()) / *std::max_element(click.begin(), click.end());
+            QVERIFY2(ghost <= 0.1, qPrintable(QString("tempo %1, %2 semitones: %3 of a click").arg(c.tempo).arg(c.semitones).arg(ghost)));
+        }
+    }
+
+    // Steps at one pitch that do not follow each other join in a steady tone without a dip
+    // (the incoming step goes on in phase with the outgoing one) and, where the tone's phase
+    // turns over between them, without a jump: the crossfade spans the whole seam.
+    void splicedStepsKeepASteadyToneWhole()
+    {
+        const double phase = 2 * M_PI * 0.22;
+        Fixture f(firstBeat + beatFrames * (beatCount + 1),
+                  [&](int i) { return float(0.3 * std::sin(2 * M_PI * 441.0 * i / 44100.0 - phase)); });
+        for (const float semitones : {0.0f, 3.0f}) {
+            const std::vector<float> tone = f.render(0, {5, 9, 14, 6}, 0.75f, semitones);
+            const double lowest = lowestLevel(tone, 4096, tone.size() - 4096);
+            QVERIFY2(lowest >= 0.8, qPrintable(QString("%1 semitones: %2").arg(semitones).arg(lowest)));
+        }
+        // Beat 7 starts half a period on from where beat 5 ends.
+        const std::vector<float> tone = f.render(0, {5, 7}, 1.0f);
+        auto largestStep = [&](int from, int to) {
+            float step = 0.0f;
+            for (int i = from + 1; i < to; ++i)
+                step = std::max(step, std::abs(tone[size_t(i)] - tone[size_t(i - 1)]));
+            return step;
+        };
+        const int near = 221; // 5 ms
+        const float steady = largestStep(beatFrames / 2, beatFrames / 2 + 2000);
+        const float seam = largestStep(beatFrames - near, beatFrames + near);
+        QVERIFY2(seam <= 1.5f * steady, qPrintable(QString("%1 against %2").arg(seam).arg(steady)));
     }
 
     void songRenderPlaysItsRiffsInSlotOrder()
