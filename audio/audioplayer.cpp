@@ -148,7 +148,7 @@ void AudioPlayer::setAudioData(const float *left, const float *right, int, int f
         m_engine.setAudioData(m_left, m_right, m_length);
         m_sequencer.setTrack(m_length);
         m_sequencer.playTrack(m_length);
-        m_position = RealTimeEngine::hopSize;
+        m_position = 0;
         // Splices cross over in about 3 ms, centred on the frame where the stretch ends.
         m_halfFade = std::clamp(int(std::lround(0.0015 * m_sampleRate)), 8, maxFadeFrames / 2);
         m_fadeIn.resize(size_t(2 * m_halfFade));
@@ -221,8 +221,8 @@ int AudioPlayer::selectionEnd() const
 
 int AudioPlayer::transportPosition(int position) const
 {
-    position = std::clamp(position, 0, std::max(0, m_length));
-    return position < RealTimeEngine::hopSize ? position + RealTimeEngine::hopSize : position;
+    // From the track's first frame on: a start primes the engine on the silence before it.
+    return std::clamp(position, 0, std::max(0, m_length));
 }
 
 void AudioPlayer::setPlayPosition(int position)

@@ -296,8 +296,7 @@ private:
     // A selection that is empty, or lies past the end of this track (left from a longer
     // one), counts as none.
     bool selectionEmpty() const { return selectionEnd() <= selectionStart() || selectionStart() >= m_length; }
-    // The transport's rule for every position it sets: within the track, and at least a
-    // block in (a position p below that becomes p + a block).
+    // The transport's rule for every position it sets: within the track.
     int transportPosition(int position) const;
     void restorePitchFromCopy();
 
@@ -318,7 +317,7 @@ private:
     std::vector<float> m_fadeL, m_fadeR, m_fadeIn;
     int m_halfFade = 64;
     // The track frame that the next output frame sounds.
-    std::atomic<int> m_position{RealTimeEngine::hopSize};
+    std::atomic<int> m_position{0};
     // The next run primes the engine at the position (a start), or splices to what the
     // sequencer plays now (the position moved while playing).
     bool m_primePending = false;

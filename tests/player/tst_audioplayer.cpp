@@ -269,7 +269,7 @@ private slots:
         StopsPlayer stops(player);
         // No seeking beyond the ends, track or not.
         player.seekB();
-        QCOMPARE(player.playPosition(), RealTimeEngine::hopSize);
+        QCOMPARE(player.playPosition(), 0);
         player.setPlayPosition(200000);
         player.seekF();
         QCOMPARE(player.playPosition(), 200000 + 32768);
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(player.playPosition(), 200000 - 32768);
         player.setPlayPosition(20000);
         player.seekB();
-        QCOMPARE(player.playPosition(), RealTimeEngine::hopSize);
+        QCOMPARE(player.playPosition(), 0);
 
         player.pause(); // stopped: starts from where the position is
         QVERIFY(player.isPlaying());
@@ -348,7 +348,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player.playPosition() > 96000 * 1.5, kPatientMs);
         QVERIFY(player.isPlaying());
         pauseAndSettle(player);
-        QCOMPARE(qint64(player.playPosition() - RealTimeEngine::hopSize), player.framesPushed());
+        QCOMPARE(qint64(player.playPosition()), player.framesPushed());
         player.shutdown();
     }
 
@@ -373,7 +373,7 @@ private slots:
         const qint64 pushedBefore = player.blocksPushed();
         const qint64 framesBefore = player.framesPushed();
         player.play();
-        const int start = RealTimeEngine::hopSize; // play() starts at the (empty) selection
+        const int start = 0; // play() starts at the (empty) selection
         QTRY_VERIFY_WITH_TIMEOUT(player.blocksPushed() - pushedBefore >= 20, kPatientMs);
         pauseAndSettle(player);
         // Every frame played took one and a half frames of the track.
@@ -415,7 +415,7 @@ private slots:
         // Stop while stopped, without loop, with an empty selection: back to the start.
         selEnd = selStart;
         player.stop();
-        QCOMPARE(player.playPosition(), RealTimeEngine::hopSize);
+        QCOMPARE(player.playPosition(), 0);
         QCOMPARE(selStart, 0);
         QCOMPARE(selEnd, 0);
         player.shutdown();
@@ -541,7 +541,7 @@ private slots:
         {
             AudioPlayer renderer;
             load(renderer, t);
-            renderer.startExportRender(RealTimeEngine::hopSize);
+            renderer.startExportRender(0);
             while (renderer.renderExportBlock() == 0) {
                 for (int i = 0; i < renderer.exportBlockLeft().size(); ++i)
                     expected.insert(expected.end(), {renderer.exportBlockLeft()[i] * 0.99f, renderer.exportBlockRight()[i] * 0.99f});
@@ -584,12 +584,14 @@ private slots:
         for (size_t k = 0; k < clicks.size(); ++k)
             QCOMPARE(clicks[k], int(k + 1) * 11025);
 
-        // The track looped from a block in: no click before the loop, one in its last frames.
+        // The whole track looped from its first frame: every pass clicks its three beats, the
+        // first in its first block, the last in its last frames.
         selStart = selEnd = 0;
-        clicks = loopClicks(std::vector<float>(faint.begin(), faint.begin() + 26050), 2500, 4, 3 * 25026 + 4096);
+        clicks = loopClicks(std::vector<float>(faint.begin(), faint.begin() + 26050), 2500, 4, 3 * 26050 + 4096);
         QVERIFY2(clicks.size() >= 6, qPrintable(QString::number(clicks.size())));
+        const int inPass[] = {452, 11477, 22502};
         for (size_t k = 0; k < clicks.size(); ++k)
-            QCOMPARE(clicks[k], int(k / 2) * 25026 + (k % 2 ? 21478 : 10453));
+            QCOMPARE(clicks[k], int(k / 3) * 26050 + inPass[k % 3]);
     }
 
     // At 44.1 and 96 kHz, transposed, the output never runs dry: the disk driver, slower than
@@ -670,10 +672,11 @@ private slots:
         }
     }
 
-    // The pitch turned on, up a semitone and off while the track plays takes over where
-    // the music is, in phase: a steady tone (left) never dips, and clicks every 4410 frames
-    // (right, placed by the middle of their energy) keep their interval to the millisecond.
-    void pitchTurnsWhilePlayingWithoutDropOrJump()
+    // Played from the top, the track's first frame sounds. The pitch turned on, up a
+    // semitone and off while the track plays takes over where the music is, in phase: a
+    // steady tone (left) never dips, and clicks every 4410 frames from frame 0 (right,
+    // placed by the middle of their energy) keep their interval to the millisecond.
+    void playsFromTheFirstFrameAndTurnsThePitchWithoutDropOrJump()
     {
         if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
             QSKIP("runs under SDL's disk driver only");
@@ -709,6 +712,13 @@ private slots:
         }
         const double lowest = lowestLevel(tone, 2048, tone.size() - 2048);
         QVERIFY2(lowest >= 0.8, qPrintable(QString::number(lowest)));
+        // Played from the top, the click on the track's first frame sounds whole.
+        auto peak = [&](size_t from, size_t to) {
+            return std::abs(*std::max_element(clicks.begin() + long(from), clicks.begin() + long(to),
+                                              [](float a, float b) { return std::abs(a) < std::abs(b); }));
+        };
+        QVERIFY2(peak(0, 1000) >= 0.9f * peak(1000, 20000),
+                 qPrintable(QString("%1 against %2").arg(peak(0, 1000)).arg(peak(1000, 20000))));
         std::vector<double> middles;
         for (size_t i = 1000; i + 3000 < clicks.size(); ++i) {
             if (std::abs(clicks[i]) < 0.05f)

@@ -423,18 +423,19 @@ private slots:
             done = f.player->renderExportBlock();
             QVERIFY(f.player->exportBlockLeft().size() <= AudioPlayer::blockFrames);
             if (!done && f.player->exportBlockLeft().size() < AudioPlayer::blockFrames)
-                QVERIFY(out.size() + f.player->exportBlockLeft().size() == f.frames - AudioPlayer::blockFrames);
+                QVERIFY(out.size() + f.player->exportBlockLeft().size() == f.frames);
             out += f.player->exportBlockLeft();
             ++blocks;
         }
         QCOMPARE(done, 1);
         QVERIFY(f.player->exportBlockLeft().isEmpty());
-        // From the play position to the track's last frame, reads past it being silence.
-        QCOMPARE(out.size(), f.frames - AudioPlayer::blockFrames);
-        QCOMPARE(f.player->playPosition(), AudioPlayer::blockFrames);
-        // Each click starts where its shifted beat sounds, never near the analysed one: the
-        // render sounds from a block in, and a beat sounds 2048 frames before its position.
-        const int lead = AudioPlayer::blockFrames + 2048;
+        // From the play position (the track's first frame) to its last, reads past it being
+        // silence.
+        QCOMPARE(out.size(), f.frames);
+        QCOMPARE(f.player->playPosition(), 0);
+        // Each click starts where its shifted beat sounds, never near the analysed one: a
+        // beat sounds 2048 frames before its position.
+        const int lead = 2048;
         QList<int> clicks;
         for (int i = 1; i < out.size(); ++i) {
             if (out[i] > 0.25f && out[i - 1] <= 0.25f)
