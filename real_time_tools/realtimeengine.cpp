@@ -557,8 +557,8 @@ void RealTimeEngine::readFrame(const float *in, int position, const Params &p, C
         return;
     }
 
-    // The vocoder reads its phases from the whole material (endingFrame() gives the levels
-    // of a frame that reaches past its end).
+    // The vocoder reads its phases from the whole track (limitEdgeLevels() gives the levels
+    // of a frame that reaches past the material's end).
     const double interp = p.interp;
     float *cur = ch.frame.data();
     float *prev = ch.prevFrame.data();
@@ -589,26 +589,60 @@ void RealTimeEngine::readFrame(const float *in, int position, const Params &p, C
     zeroNonFinite(prev);
 }
 
-float RealTimeEngine::endingFrame(const float *in, int position, float interp, float *out) const
+float RealTimeEngine::frameWithin(const float *in, long position, float interp, long from, long to, float *out) const
 {
-    const long lastK = static_cast<long>(position) + static_cast<long>(std::floor((N - 1) * interp)) + 1;
-    if (m_readEnd >= m_length || lastK < m_readEnd)
-        return 0.0f;
     const float *w = m_window.data();
     double whole = 0.0, inside = 0.0;
     for (int i = 0; i < N; ++i) {
         const double x = i * static_cast<double>(interp);
         const long k = static_cast<long>(x);
         const float f = static_cast<float>(x - k);
-        const float a0 = sampleAt(in, position + k, m_readEnd);
-        const float a1 = sampleAt(in, position + k + 1, m_readEnd);
+        const long K = position + k;
+        const float a0 = K >= from && K < to ? in[K] : 0.0f;
+        const float a1 = K + 1 >= from && K + 1 < to ? in[K + 1] : 0.0f;
         out[i] = (a0 + f * (a1 - a0)) * 32767.0f * w[i];
         whole += w[i];
-        inside += position + k < m_readEnd ? w[i] : 0.0f;
+        inside += K >= from && K < to ? w[i] : 0.0f;
     }
     zeroNonFinite(out);
     // A steady partial's level in the frame goes with the window's part that holds it.
     return static_cast<float>(whole / std::max(inside, whole / kMaxEndingGain));
+}
+
+void RealTimeEngine::limitEdgeLevels(const float *in, int position, float interp, Channel &ch)
+{
+    const long span = static_cast<long>(std::floor((N - 1) * static_cast<double>(interp))) + 2;
+    const long end = std::min(m_length, m_readEnd);
+    const bool pastEnd = position + span > end;
+    const bool overStart = position < 0 && span <= m_length;
+    if (!pastEnd && !overStart)
+        return;
+    float *mag = ch.magnitude.data();
+    float *own = ch.prevMagnitude.data(); // free until the previous frame's transform
+    float *frame = ch.ifftOut.data();
+    float *spectrum = ch.spectrum.data();
+    // What the frame holds of the material, its level raised for the part of the window
+    // it fills.
+    const float gain = frameWithin(in, position, interp, 0, end, frame);
+    m_fft.forward(spectrum, frame);
+    magnitudeKernel(spectrum, own);
+    for (int i = 0; i < HALF; ++i)
+        own[i] *= gain;
+    if (end < m_length || span > m_length) {
+        // The material goes on past its end: its phases do too, and no bin is louder than
+        // the material alone makes it, so nothing past the end sounds.
+        for (int i = 0; i < HALF; ++i)
+            mag[i] = std::min(mag[i], own[i]);
+        return;
+    }
+    // Over the track's own start or end nothing goes on: the levels are those of the
+    // nearest whole frame, at most (a steady partial keeps its level to the edge).
+    const long whole = std::clamp<long>(position, 0, m_length - span);
+    frameWithin(in, whole, interp, 0, m_length, frame);
+    m_fft.forward(spectrum, frame);
+    magnitudeKernel(spectrum, mag);
+    for (int i = 0; i < HALF; ++i)
+        mag[i] = std::min(mag[i], own[i]);
 }
 
 void RealTimeEngine::advancePhases(Channel &ch, float interp, bool restart)
@@ -884,18 +918,7 @@ void RealTimeEngine::processBlock(float *outLeft, float *outRight, float *curve)
                 continue;
             }
             polarKernel(ch.spectrum.data(), ch.magnitude.data(), ch.phase.data());
-            // A frame that reaches past the material's end: its phases go on as the whole
-            // material's would, and no bin is louder than the material alone makes it (its
-            // level raised for the part of the window it fills), so nothing past the end
-            // sounds and the partials before it keep their phase and level.
-            if (const float gain = endingFrame(inputs[c], position, p.interp, ch.ifftOut.data())) {
-                m_fft.forward(ch.spectrum.data(), ch.ifftOut.data());
-                float *own = ch.prevMagnitude.data();
-                magnitudeKernel(ch.spectrum.data(), own);
-                float *mag = ch.magnitude.data();
-                for (int i = 0; i < HALF; ++i)
-                    mag[i] = std::min(mag[i], own[i] * gain);
-            }
+            limitEdgeLevels(inputs[c], position, p.interp, ch);
             {
                 m_fft.forward(ch.prevSpectrum.data(), ch.prevFrame.data());
                 polarKernel(ch.prevSpectrum.data(), ch.prevMagnitude.data(), ch.prevPhase.data());

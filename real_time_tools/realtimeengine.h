@@ -195,10 +195,14 @@ private:
     void seedPhases(int joinAt);
     Params snapshot();
     void readFrame(const float *in, int position, const Params &p, Channel &ch) const;
-    // The frame at `position` with the material ending at the read end, into out, and the
-    // gain that gives its partials their level; 0 (out untouched) when the frame lies
-    // before the read end.
-    float endingFrame(const float *in, int position, float interp, float *out) const;
+    // The frame at `position` with the material read only within [from, to), into out;
+    // returns the gain that gives a steady partial in it the level of a whole frame.
+    float frameWithin(const float *in, long position, float interp, long from, long to, float *out) const;
+    // A frame that reaches past the material's end, or over the track's own start or end:
+    // its levels (never louder than what it holds of the material, raised for the part of
+    // the window it fills) go with its phases, so that nothing past the end sounds and a
+    // steady partial keeps its phase and level up to the seam or the edge.
+    void limitEdgeLevels(const float *in, int position, float interp, Channel &ch);
     // Phase vocoder over the first `channels` channels: each bin's phase advance per
     // channel, then (for stereo) one turn per bin for both channels, then peak locking and
     // transient restarts found once on the channels' summed magnitudes.

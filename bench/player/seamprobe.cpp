@@ -188,6 +188,14 @@ void exportEdges()
         rig.player.endExportRender();
         auto level = [&](size_t from) { return rms(y, from, from + 441); };
         const double steady = level(y.size() / 2);
+        if (qEnvironmentVariableIsSet("SEAMPROBE_DUMP")) {
+            for (int k = 0; k < 12; ++k)
+                std::printf("%.2f ", level(size_t(k) * 441) / steady);
+            std::printf(" ... ");
+            for (int k = 12; k > 0; --k)
+                std::printf("%.2f ", level(y.size() - size_t(k) * 441) / steady);
+            std::printf("\n");
+        }
         std::printf("{\"case\": \"whole export (render)\", \"tempo\": %.2f, \"pitch_semitones\": %d, "
                     "\"first_10ms\": %.3f, \"last_10ms\": %.3f}\n",
                     how == 0 ? 0.5 : 1.0, how == 0 ? 0 : 5, level(0) / steady, level(y.size() - 441) / steady);

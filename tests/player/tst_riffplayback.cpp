@@ -268,6 +268,29 @@ private slots:
         QVERIFY2(seam <= 1.5f * steady, qPrintable(QString("%1 against %2").arg(seam).arg(steady)));
     }
 
+    // A whole export holds a steady tone at its level up to the track's own first and last
+    // frames, slower and transposed alike.
+    void wholeExportsKeepTheirLevelToTheTracksEdges()
+    {
+        Fixture f(4 * beatFrames, [](int i) { return float(0.3 * std::sin(2 * M_PI * 441.0 * i / 44100.0)); });
+        const struct { float tempo, semitones; } cases[] = {{0.5f, 0.0f}, {1.0f, 5.0f}};
+        for (const auto &c : cases) {
+            f.player->setHop(c.tempo);
+            f.player->activateTempo(c.tempo == 1.0f);
+            f.player->setInterp(std::pow(2.0f, c.semitones / 12.0f));
+            f.player->activatePitch(c.semitones == 0.0f);
+            std::vector<float> out;
+            f.player->startExportRender(0);
+            while (f.player->renderExportBlock() == 0)
+                out.insert(out.end(), f.player->exportBlockLeft().begin(), f.player->exportBlockLeft().end());
+            f.player->endExportRender();
+            const double steady = rms(out, out.size() / 2, out.size() / 2 + 441);
+            const double first = rms(out, 0, 441) / steady, last = rms(out, out.size() - 441, out.size()) / steady;
+            QVERIFY2(first >= 0.9 && last >= 0.9,
+                     qPrintable(QString("tempo %1, %2 semitones: %3 and %4").arg(c.tempo).arg(c.semitones).arg(first).arg(last)));
+        }
+    }
+
     void songRenderPlaysItsRiffsInSlotOrder()
     {
         Fixture f;
