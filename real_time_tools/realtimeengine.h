@@ -19,7 +19,9 @@
 //    Setters must not be called from two threads at the same time. getSSSCurve() may be
 //    called from the GUI thread while a block runs.
 //  - setAudioData(), processBlock(), clearProcessingBuffers() and resetPhaseBuffers() touch
-//    the processing buffers and must never overlap each other (the player serialises them).
+//    the processing buffers and must never overlap each other (the player serialises them);
+//    so do primeRender() and the splice calls (setReadEnd, holdPartials, holdPitch,
+//    releasePitch).
 
 #include <atomic>
 #include <limits>
@@ -105,9 +107,9 @@ public:
     // Whether the next block runs the vocoder (the pitch held by holdPitch() counts).
     bool blocksUseVocoder() const;
 
-    // Splices. The material ends at `frame`: from it on the track reads as silence, so that
-    // a stretch spliced to another sounds nothing of what follows it (INT_MAX: the track's
-    // own end).
+    // Splices. The material ends at `frame`: nothing from it on sounds (the vocoder's
+    // phases still follow the track past it), so that a stretch spliced to another sounds
+    // nothing of what follows it (INT_MAX: the track's own end).
     void setReadEnd(int frame) { m_readEnd = frame; }
     // Keeps the phases and frequencies of the partials that the last block sounds at its
     // output frame `at` (may lie past the block), for the next primeRender to continue.

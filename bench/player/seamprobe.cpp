@@ -42,23 +42,8 @@ constexpr int kRate = 44100;
 constexpr int kBeat = 22050;
 constexpr int kBeats = 60;
 
-float semis(float s)
-{
-    return std::pow(2.0f, s / 12.0f);
-}
-
-class ProbeRiff : public RiffSource
-{
-public:
-    std::vector<int> beats;
-    std::vector<float> pitches;
-    int stepBeat(int step) const override { return step >= 0 && step < int(beats.size()) ? beats[size_t(step)] : -1; }
-    int lastBeatIndex() const override { return int(beats.size()) - 1; }
-    float stepPitch(int step) const override
-    {
-        return step >= 0 && step < int(pitches.size()) ? pitches[size_t(step)] : 1.0f;
-    }
-};
+using probeclicks::ProbeRiff;
+using probeclicks::semis;
 
 struct Rig
 {
@@ -225,6 +210,36 @@ std::vector<float> capturedLeft(const QString &path, std::vector<float> *right =
     return left;
 }
 
+// Each click's place: the middle of its energy (the vocoder spreads a click's onset by the
+// pitch, its middle stays). Clicks lie at least `gap` frames apart.
+std::vector<double> clickMiddles(const std::vector<float> &x, int gap)
+{
+    std::vector<double> middles;
+    for (const double onset : probeclicks::onsets(x, 0.05f, 1024, gap)) {
+        double sum = 0.0, moment = 0.0;
+        for (int i = std::max(0, int(onset) - 1000); i < std::min(int(x.size()), int(onset) + 2000); ++i) {
+            const double e = double(x[size_t(i)]) * x[size_t(i)];
+            sum += e;
+            moment += e * i;
+        }
+        middles.push_back(sum > 0 ? moment / sum : onset);
+    }
+    return middles;
+}
+
+// The pitch turned on a semitone up (k = 0), up to two (1), off (2).
+void turnPitch(AudioPlayer &player, int k)
+{
+    if (k == 0) {
+        player.setInterp(semis(1));
+        player.activatePitch(false);
+    } else if (k == 1) {
+        player.setInterp(semis(2));
+    } else {
+        player.activatePitch(true);
+    }
+}
+
 void waitFor(Rig &rig, const QString &path, int frames)
 {
     QElapsedTimer clock;
@@ -248,32 +263,14 @@ int captureCase(const QString &name, const QString &path)
         const int turns[] = {40000, 80000, 120000};
         for (int k = 0; k < 3; ++k) {
             waitFor(rig, path, turns[k]);
-            if (k == 0) {
-                rig.player.setInterp(semis(1));
-                rig.player.activatePitch(false);
-            } else if (k == 1) {
-                rig.player.setInterp(semis(2));
-            } else {
-                rig.player.activatePitch(true);
-            }
+            turnPitch(rig.player, k);
         }
         waitFor(rig, path, 170000);
         rig.player.stop();
         rig.player.shutdown();
         std::vector<float> right;
         const std::vector<float> left = capturedLeft(path, &right);
-        // Each click's place: the middle of its energy (the vocoder spreads a click's onset
-        // by the pitch, its middle stays).
-        std::vector<double> clicks;
-        for (const double onset : probeclicks::onsets(right, 0.05f, 1024, 3000)) {
-            double sum = 0.0, moment = 0.0;
-            for (int i = std::max(0, int(onset) - 1000); i < std::min(int(right.size()), int(onset) + 2000); ++i) {
-                const double e = double(right[size_t(i)]) * right[size_t(i)];
-                sum += e;
-                moment += e * i;
-            }
-            clicks.push_back(sum > 0 ? moment / sum : onset);
-        }
+        const std::vector<double> clicks = clickMiddles(right, 3000);
         double worst = 0.0;
         for (size_t k = 1; k < clicks.size(); ++k)
             worst = std::max(worst, std::abs(clicks[k] - clicks[k - 1] - 4410.0));
@@ -306,29 +303,13 @@ int captureCase(const QString &name, const QString &path)
         const int turns[] = {kBeat + kBeat / 2, 3 * kBeat + kBeat / 3, 5 * kBeat + kBeat / 2};
         for (int k = 0; k < 3; ++k) {
             waitFor(rig, path, turns[k]);
-            if (k == 0) {
-                rig.player.setInterp(semis(1));
-                rig.player.activatePitch(false);
-            } else if (k == 1) {
-                rig.player.setInterp(semis(2));
-            } else {
-                rig.player.activatePitch(true);
-            }
+            turnPitch(rig.player, k);
         }
         waitFor(rig, path, 8 * kBeat);
         rig.player.stop();
         rig.player.shutdown();
         const std::vector<float> left = capturedLeft(path);
-        std::vector<double> steps;
-        for (const double onset : probeclicks::onsets(left, 0.05f, 1024, 8000)) {
-            double sum = 0.0, moment = 0.0;
-            for (int i = std::max(0, int(onset) - 1000); i < std::min(int(left.size()), int(onset) + 2000); ++i) {
-                const double e = double(left[size_t(i)]) * left[size_t(i)];
-                sum += e;
-                moment += e * i;
-            }
-            steps.push_back(sum > 0 ? moment / sum : onset);
-        }
+        const std::vector<double> steps = clickMiddles(left, 8000);
         double worst = 0.0;
         for (size_t k = 1; k < steps.size(); ++k)
             worst = std::max(worst, std::abs(steps[k] - steps[k - 1] - kBeat));

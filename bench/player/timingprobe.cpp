@@ -55,24 +55,8 @@ int stepStart(int beat)
     return kFirstBeat + kBeat * beat - kLead;
 }
 
-float semis(float s)
-{
-    return std::pow(2.0f, s / 12.0f);
-}
-
-
-class ProbeRiff : public RiffSource
-{
-public:
-    std::vector<int> beats;
-    std::vector<float> pitches;
-    int stepBeat(int step) const override { return step >= 0 && step < int(beats.size()) ? beats[size_t(step)] : -1; }
-    int lastBeatIndex() const override { return int(beats.size()) - 1; }
-    float stepPitch(int step) const override
-    {
-        return step >= 0 && step < int(pitches.size()) ? pitches[size_t(step)] : 1.0f;
-    }
-};
+using probeclicks::ProbeRiff;
+using probeclicks::semis;
 
 struct Rig
 {
