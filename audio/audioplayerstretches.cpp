@@ -203,8 +203,8 @@ AudioPlayer::Run AudioPlayer::runStretches(bool withSignals, bool stopAtWrap)
         forced = false;
         target = -1;
         // Splices crowd this run (a loop shorter than a block): the next run goes on with
-        // the incoming stretch.
-        if (filled + blockFrames > runFrames)
+        // the incoming stretch. A turn adds a block and a crossfade at most.
+        if (filled + blockFrames + fade > runFrames)
             break;
         m_engine.setReadEnd(m_sequencer.materialEnd());
         m_engine.processBlock(m_blockL, m_blockR, nullptr);
