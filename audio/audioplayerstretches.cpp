@@ -190,13 +190,17 @@ AudioPlayer::Run AudioPlayer::runStretches(bool withSignals, bool stopAtWrap)
             std::copy(m_blockR, m_blockR + at - blockFrames, m_fadeR.begin() + (blockFrames - keep));
             last -= blockFrames;
         }
-        m_engine.holdPartials(last);
+        // A song's next slot starts its riff as the riff's own render does; everywhere else
+        // the incoming partials go on in phase with the outgoing ones.
+        const bool join = !(next.stretch.valid && m_sequencer.mode() == Sequencer::Mode::Song
+                            && next.stretch.slot != playing.slot);
+        if (join)
+            m_engine.holdPartials(last);
         if (next.stretch.valid)
             enterStretch(next, withSignals);
-        // The incoming side, primed with the new stretch's pitch as a start is, its
-        // partials in phase with the outgoing ones: the end of its lead-in block crosses
-        // over, and the stretch itself follows from `at`.
-        primeAt(target, blockFrames - h);
+        // The incoming side, primed with the new stretch's pitch as a start is: the end of
+        // its lead-in block crosses over, and the stretch itself follows from `at`.
+        primeAt(target, join ? blockFrames - h : RealTimeEngine::noJoin);
         crossfade(filled, m_blockL + blockFrames - fade, m_blockR + blockFrames - fade);
         filled += fade;
         m_clicks.spliceAt(filled, m_engine.playPosition(), target);

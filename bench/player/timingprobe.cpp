@@ -281,12 +281,12 @@ void songRenders()
         const int n = rig.player.renderSong();
         const std::vector<float> song = channel(rig.player.songRenderLeft());
         // The song against its riffs' renders one after the other, away from the 3 ms
-        // crossfades where one riff joins the next.
+        // crossfades (132 frames) that end where one riff joins the next.
         double worst = 0;
         const std::vector<float> *riffs[] = {&riffA, &riffA, &riffB};
         size_t at = 0;
         for (const std::vector<float> *riff : riffs) {
-            for (size_t i = 88; i + 88 < riff->size() && at + i < song.size(); ++i)
+            for (size_t i = 88; i + 133 < riff->size() && at + i < song.size(); ++i)
                 worst = std::max(worst, double(std::abs(song[at + i] - (*riff)[i])));
             at += riff->size();
         }

@@ -342,7 +342,13 @@ private slots:
                 QVERIFY2(std::abs(got / wanted - 1.0) < 0.01, qPrintable(step + QString("%1 Hz at %2").arg(got).arg(at)));
             }
         }
-        QVERIFY(f.player->renderRiff() > 0);
+        // Each riff of the song sounds as its own render, up to the crossfade into the next.
+        for (const int riff : {0, 1}) {
+            f.player->setRiff(riff);
+            QCOMPARE(f.player->renderRiff(), 2 * beatFrames);
+            for (int i = 0; i < 2 * beatFrames - 132; ++i)
+                QCOMPARE(out[2 * riff * beatFrames + i], f.player->riffRenderLeft()[i]);
+        }
         f.player->startExportRender(0, 50000);
         while (f.player->renderExportBlock() == 0) {
         }
