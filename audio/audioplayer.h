@@ -246,8 +246,8 @@ private:
     void syncSequencer(bool transportLoop);
     // Primes the engine so that its next block sounds `frame` first, from a lead-in block
     // that it leaves in m_blockL/m_blockR.
-    // With joinAt: the partials kept from the outgoing side go on in phase at that frame of
-    // the lead-in block.
+    // With joinAt: the partials kept from the outgoing side go on in phase at that frame
+    // from the stretch's start (below 0: in the lead-in block).
     void primeAt(int frame, int joinAt = RealTimeEngine::noJoin);
     // A splice's crossfade into the run at `filled`, the incoming side from left/right.
     void crossfade(int filled, const float *left, const float *right);

@@ -47,9 +47,8 @@ void AudioPlayer::primeAt(int frame, int joinAt)
     m_engine.releasePitch();
     m_pitchSplicePending = false;
     m_engine.setReadEnd(m_sequencer.materialEnd());
-    m_engine.primeRender(frame - m_engine.blockAdvance(), soundingLead(), joinAt);
-    // The lead-in block, which ends where the stretch begins.
-    m_engine.processBlock(m_blockL, m_blockR, nullptr);
+    // The last priming block is the lead-in, which ends where the stretch begins.
+    m_engine.primeRender(frame, soundingLead(), joinAt, m_blockL, m_blockR);
 }
 
 void AudioPlayer::scheduleClicks(const RealTimeEngine::BlockSpan &span, int limit, int offset)
@@ -200,7 +199,7 @@ AudioPlayer::Run AudioPlayer::runStretches(bool withSignals, bool stopAtWrap)
             enterStretch(next, withSignals);
         // The incoming side, primed with the new stretch's pitch as a start is: the end of
         // its lead-in block crosses over, and the stretch itself follows from `at`.
-        primeAt(target, join ? blockFrames - h : RealTimeEngine::noJoin);
+        primeAt(target, join ? -h : RealTimeEngine::noJoin);
         crossfade(filled, m_blockL + blockFrames - fade, m_blockR + blockFrames - fade);
         filled += fade;
         m_clicks.spliceAt(filled, m_engine.playPosition(), target);

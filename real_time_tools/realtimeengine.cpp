@@ -21,6 +21,10 @@ constexpr int HALF = N / 2;
 // to the plain track (about a third of a second).
 constexpr int kGlideBlocks = 16;
 
+// A frame over the track's edge with this many times the energy of the nearest whole one
+// (its levels raised for the part it fills) holds an attack.
+constexpr double kAttackAtEdge = 4.0;
+
 // A frame that reaches past the material's end has its levels raised at most this much.
 constexpr double kMaxEndingGain = 16.0;
 
@@ -271,7 +275,7 @@ void RealTimeEngine::holdPartials(int at)
 void RealTimeEngine::seedPhases(int joinAt)
 {
     // The phases stand for the block before the priming ones, which starts N output frames
-    // before the next block does: its frame's middle lies N/2 before it.
+    // before the next block does: its frame's middle lies N/2 before the next block.
     float interp;
     bool glide = false;
     if (!vocoderForBlocks(interp, &glide))
@@ -294,7 +298,7 @@ void RealTimeEngine::seedPhases(int joinAt)
     m_vocoderWasActive = true;
 }
 
-void RealTimeEngine::primeRender(int position, int lead, int joinAt)
+void RealTimeEngine::primeRender(int position, int lead, int joinAt, float *lastLeft, float *lastRight)
 {
     constexpr int primingBlocks = N / H - 1;
     clearProcessingBuffers();
@@ -306,8 +310,10 @@ void RealTimeEngine::primeRender(int position, int lead, int joinAt)
     m_playPosition.store(start, std::memory_order_relaxed);
     float left[H];
     float right[H];
-    for (int b = 0; b < primingBlocks; ++b)
-        processBlock(left, right, nullptr);
+    for (int b = 0; b < primingBlocks; ++b) {
+        const bool last = b == primingBlocks - 1 && lastLeft && lastRight;
+        processBlock(last ? lastLeft : left, last ? lastRight : right, nullptr);
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -614,35 +620,41 @@ void RealTimeEngine::limitEdgeLevels(const float *in, int position, float interp
     const long span = static_cast<long>(std::floor((N - 1) * static_cast<double>(interp))) + 2;
     const long end = std::min(m_length, m_readEnd);
     const bool pastEnd = position + span > end;
-    const bool overStart = position < 0 && span <= m_length;
-    if (!pastEnd && !overStart)
+    if ((!pastEnd && position >= 0) || span > m_length)
         return;
     float *mag = ch.magnitude.data();
-    float *own = ch.prevMagnitude.data(); // free until the previous frame's transform
+    float *other = ch.prevMagnitude.data(); // free until the previous frame's transform
     float *frame = ch.ifftOut.data();
     float *spectrum = ch.spectrum.data();
-    // What the frame holds of the material, its level raised for the part of the window
-    // it fills.
+    // What the frame holds of the material, and the gain that raises it for the part of
+    // the window it fills.
     const float gain = frameWithin(in, position, interp, 0, end, frame);
-    m_fft.forward(spectrum, frame);
-    magnitudeKernel(spectrum, own);
-    for (int i = 0; i < HALF; ++i)
-        own[i] *= gain;
-    if (end < m_length || span > m_length) {
+    if (pastEnd && end < m_length) {
         // The material goes on past its end: its phases do too, and no bin is louder than
         // the material alone makes it, so nothing past the end sounds.
+        m_fft.forward(spectrum, frame);
+        magnitudeKernel(spectrum, other);
         for (int i = 0; i < HALF; ++i)
-            mag[i] = std::min(mag[i], own[i]);
+            mag[i] = std::min(mag[i], other[i] * gain);
         return;
     }
     // Over the track's own start or end nothing goes on: the levels are those of the
-    // nearest whole frame, at most (a steady partial keeps its level to the edge).
+    // nearest whole frame (a steady partial keeps its level to the edge), never above the
+    // frame's own raised ones. A frame far louder than that whole one holds an attack at
+    // the edge, which keeps its own levels.
     const long whole = std::clamp<long>(position, 0, m_length - span);
     frameWithin(in, whole, interp, 0, m_length, frame);
     m_fft.forward(spectrum, frame);
-    magnitudeKernel(spectrum, mag);
+    magnitudeKernel(spectrum, other);
+    double own = 0.0, steady = 0.0;
+    for (int i = 0; i < HALF; ++i) {
+        own += static_cast<double>(mag[i]) * mag[i];
+        steady += static_cast<double>(other[i]) * other[i];
+    }
+    if (own * gain * gain > kAttackAtEdge * steady)
+        return;
     for (int i = 0; i < HALF; ++i)
-        mag[i] = std::min(mag[i], own[i]);
+        mag[i] = std::min(mag[i] * gain, other[i]);
 }
 
 void RealTimeEngine::advancePhases(Channel &ch, float interp, bool restart)

@@ -97,10 +97,12 @@ public:
     // The next block reads from position - lead: pass soundLead() for the block to sound
     // from `position`. The position may then lie below hopSize, or below 0.
     // With joinAt: the phases start from the partials kept by holdPartials(), so that the
-    // next block sounds them in the same phase at its output frame joinAt, transposed by the
-    // pitch it plays (with the vocoder on; else they start afresh).
+    // next block sounds them in the same phase at its output frame joinAt (below 0: in the
+    // last priming block), transposed by the pitch it plays (with the vocoder on; else they
+    // start afresh). lastLeft/lastRight, when given, get the last priming block's output:
+    // its last frames are whole (they cross over into what went before at a splice).
     static constexpr int noJoin = std::numeric_limits<int>::min();
-    void primeRender(int position, int lead, int joinAt = noJoin);
+    void primeRender(int position, int lead, int joinAt = noJoin, float *lastLeft = nullptr, float *lastRight = nullptr);
     // Frames between where a block reads and what it sounds: 2048 x (pitch - tempo) with
     // the vocoder on, else 0.
     int soundLead() const;
