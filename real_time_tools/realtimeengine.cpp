@@ -119,6 +119,9 @@ void RealTimeEngine::allocPhaseVocoderBuffers()
     m_ch[1].allocate(N);
     m_window.assign(N, 0.0f);
     makeHannWindow(m_window.data(), N);
+    m_windowSums.assign(N + 1, 0.0);
+    for (int i = 0; i < N; ++i)
+        m_windowSums[size_t(i) + 1] = m_windowSums[size_t(i)] + m_window[size_t(i)];
     m_peaks.assign(HALF, 0);
     m_sumMagnitude.assign(HALF, 0.0f);
     m_sumPrevMagnitude.assign(HALF, 0.0f);
@@ -598,20 +601,46 @@ void RealTimeEngine::readFrame(const float *in, int position, const Params &p, C
 float RealTimeEngine::frameWithin(const float *in, long position, float interp, long from, long to, float *out) const
 {
     const float *w = m_window.data();
-    double whole = 0.0, inside = 0.0;
+    const double step = interp;
+    auto at = [&](int i) { return position + static_cast<long>(i * step); };
+    // Samples first..last - 1 read the material; those around them read it in part.
+    auto count = [&](long limit) {
+        int i = static_cast<int>(std::clamp(std::ceil((limit - position) / step), 0.0, double(N)));
+        while (i > 0 && at(i - 1) >= limit)
+            --i;
+        while (i < N && at(i) < limit)
+            ++i;
+        return i;
+    };
+    const int first = count(from);
+    const int last = std::max(first, count(to));
+    const int fastEnd = std::max(first, count(to - 1)); // both neighbours inside before it
+    const float scale = 32767.0f;
     for (int i = 0; i < N; ++i) {
-        const double x = i * static_cast<double>(interp);
+        if (i == first) {
+            for (; i < fastEnd; ++i) {
+                const double x = i * step;
+                const long k = static_cast<long>(x);
+                const float f = static_cast<float>(x - k);
+                const float a0 = in[position + k];
+                const float a1 = in[position + k + 1];
+                out[i] = (a0 + f * (a1 - a0)) * scale * w[i];
+            }
+        }
+        if (i >= N)
+            break;
+        const double x = i * step;
         const long k = static_cast<long>(x);
         const float f = static_cast<float>(x - k);
         const long K = position + k;
         const float a0 = K >= from && K < to ? in[K] : 0.0f;
         const float a1 = K + 1 >= from && K + 1 < to ? in[K + 1] : 0.0f;
-        out[i] = (a0 + f * (a1 - a0)) * 32767.0f * w[i];
-        whole += w[i];
-        inside += K >= from && K < to ? w[i] : 0.0f;
+        out[i] = (a0 + f * (a1 - a0)) * scale * w[i];
     }
     zeroNonFinite(out);
     // A steady partial's level in the frame goes with the window's part that holds it.
+    const double whole = m_windowSums[N];
+    const double inside = m_windowSums[size_t(last)] - m_windowSums[size_t(first)];
     return static_cast<float>(whole / std::max(inside, whole / kMaxEndingGain));
 }
 

@@ -222,6 +222,7 @@ private:
     FFTReal m_fft;
     Channel m_ch[2];
     std::vector<float> m_window;
+    std::vector<double> m_windowSums; // m_windowSums[i]: the window's first i values summed
     std::vector<int> m_peaks;
     std::vector<float> m_sumMagnitude, m_sumPrevMagnitude;
     int m_transientCount = 0;
