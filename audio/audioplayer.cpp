@@ -148,7 +148,7 @@ void AudioPlayer::setAudioData(const float *left, const float *right, int, int f
         m_engine.setAudioData(m_left, m_right, m_length);
         m_sequencer.setTrack(m_length);
         m_sequencer.playTrack(m_length);
-        m_position = RealTimeEngine::hopSize;
+        m_position = 0;
         // Splices cross over in about 3 ms, centred on the frame where the stretch ends.
         m_halfFade = std::clamp(int(std::lround(0.0015 * m_sampleRate)), 8, maxFadeFrames / 2);
         m_fadeIn.resize(size_t(2 * m_halfFade));
@@ -223,8 +223,8 @@ int AudioPlayer::selectionEnd() const
 
 int AudioPlayer::transportPosition(int position) const
 {
-    position = std::clamp(position, 0, std::max(0, m_length));
-    return position < RealTimeEngine::hopSize ? position + RealTimeEngine::hopSize : position;
+    // From the track's first frame on: a start primes the engine on the silence before it.
+    return std::clamp(position, 0, std::max(0, m_length));
 }
 
 void AudioPlayer::setPlayPosition(int position)
@@ -530,22 +530,44 @@ void AudioPlayer::setInterp(float x)
 {
     // While riff or song steps play, the step that plays takes the new pitch at once on top
     // of its own; the engine gets the user's setting back when the steps end.
-    QMutexLocker lock(&m_passMutex);
-    m_pitchCopy = x;
-    if (isRiffOrSongPlaying())
-        applyStepPitch(m_playingPitch, false);
-    else
-        m_engine.setInterp(x);
+    changePitch([&] {
+        m_pitchCopy = x;
+        if (isRiffOrSongPlaying())
+            applyStepPitch(m_playingPitch, false);
+        else
+            m_engine.setInterp(x);
+    });
 }
 
 void AudioPlayer::activatePitch(bool off)
 {
+    changePitch([&] {
+        m_userPitchOff = off;
+        if (isRiffOrSongPlaying())
+            applyStepPitch(m_playingPitch, false);
+        else
+            m_engine.activatePitch(off);
+    });
+}
+
+void AudioPlayer::changePitch(const std::function<void()> &change)
+{
     QMutexLocker lock(&m_passMutex);
-    m_userPitchOff = off;
-    if (isRiffOrSongPlaying())
-        applyStepPitch(m_playingPitch, false);
+    // While playing, the blocks keep the pitch they play until the next run splices to the
+    // new one where the music is.
+    const bool held = m_engine.isPitchHeld();
+    const bool vocoder = m_engine.isVocoderActive();
+    const float interp = m_engine.interpFactor();
+    if (!held)
+        m_engine.holdPitch();
+    change();
+    if (held)
+        return;
+    if (m_stopped.load() || m_primePending
+        || (vocoder == m_engine.isVocoderActive() && interp == m_engine.interpFactor()))
+        m_engine.releasePitch();
     else
-        m_engine.activatePitch(off);
+        m_pitchSplicePending = true;
 }
 
 QVector<QPointF> AudioPlayer::getSSSCurve()

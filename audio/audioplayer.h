@@ -21,6 +21,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -251,17 +252,20 @@ private:
     void syncSequencer(bool transportLoop);
     // Primes the engine so that its next block sounds `frame` first, from a lead-in block
     // that it leaves in m_blockL/m_blockR.
-    void primeAt(int frame);
-    // Frames from..from + the half fade of a splice's crossfade into the run at `filled`,
-    // the incoming side from left/right.
-    void crossfade(int filled, int from, const float *left, const float *right);
+    // With joinAt: the partials kept from the outgoing side go on in phase at that frame
+    // from the stretch's start (below 0: in the lead-in block).
+    void primeAt(int frame, int joinAt = RealTimeEngine::noJoin);
+    // A splice's crossfade into the run at `filled`, the incoming side from left/right.
+    void crossfade(int filled, const float *left, const float *right);
+    // Runs a change of the pitch tool; while playing, the new pitch takes over at a splice.
+    void changePitch(const std::function<void()> &change);
     void enterStretch(const Sequencer::Next &next, bool withSignals);
     void scheduleClicks(const RealTimeEngine::BlockSpan &span, int limit, int offset);
     // Frames from..to of the block at hand go to the run.
     void appendBlock(int &filled, int from, int to);
     // Frames between where the engine's next block reads and the track frame its first
     // output frame sounds (without the vocoder a block reads from a frame before).
-    int soundingLead() const { return m_engine.soundLead() + (m_engine.isVocoderActive() ? 0 : 1); }
+    int soundingLead() const { return m_engine.soundLead() + (m_engine.blocksUseVocoder() ? 0 : 1); }
     // The track frame that the engine's next block sounds first.
     int soundingPosition() const { return m_engine.playPosition() + soundingLead(); }
 
@@ -298,8 +302,7 @@ private:
     // A selection that is empty, or lies past the end of this track (left from a longer
     // one), counts as none.
     bool selectionEmpty() const { return selectionEnd() <= selectionStart() || selectionStart() >= m_length; }
-    // The transport's rule for every position it sets: within the track, and at least a
-    // block in (a position p below that becomes p + a block).
+    // The transport's rule for every position it sets: within the track.
     int transportPosition(int position) const;
     void restorePitchFromCopy();
 
@@ -320,11 +323,12 @@ private:
     std::vector<float> m_fadeL, m_fadeR, m_fadeIn;
     int m_halfFade = 64;
     // The track frame that the next output frame sounds.
-    std::atomic<int> m_position{RealTimeEngine::hopSize};
+    std::atomic<int> m_position{0};
     // The next run primes the engine at the position (a start), or splices to what the
     // sequencer plays now (the position moved while playing).
     bool m_primePending = false;
     bool m_jumpPending = false;
+    bool m_pitchSplicePending = false;
     float m_playingPitch = 1.0f; // the step pitch the engine plays
     QVector<float> m_passBeats;  // the beats of the run under way
     QVector<float> m_clickBeats; // and the analysed ones, where the clicks fall

@@ -163,18 +163,24 @@ Sequencer::Next Sequencer::next() const
         }
         return n;
     }
+    return nextAfter(m_slot, m_riff, m_step);
+}
+
+Sequencer::Next Sequencer::nextAfter(int slot, int riff, int step) const
+{
+    Next n;
     if (m_mode == Mode::Riff) {
-        int step = firstPlayableStep(m_riff, m_step + 1);
+        step = firstPlayableStep(riff, step + 1);
         if (step < 0) {
             // Round to the riff's first step; none at all, and the riff is done.
-            step = firstPlayableStep(m_riff, 0);
+            step = firstPlayableStep(riff, 0);
             if (step < 0) {
                 n.ended = true;
                 return n;
             }
             n.wrapped = true;
         }
-        n.stretch = stepStretch(-1, m_riff, step);
+        n.stretch = stepStretch(-1, riff, step);
         return n;
     }
     if (!m_song) {
@@ -183,9 +189,8 @@ Sequencer::Next Sequencer::next() const
     }
     // Slots and steps change under the riff builder: whatever vanished between the reads
     // leaves an invalid stretch, and the next block decides again.
-    int slot = m_slot;
-    int riff = m_song->at(slot);
-    int step = riffCanPlay(riff) ? firstPlayableStep(riff, m_step + 1) : -1;
+    riff = m_song->at(slot);
+    step = riffCanPlay(riff) ? firstPlayableStep(riff, step + 1) : -1;
     if (step < 0) {
         // The riff is done (or its slot was emptied): the next filled slot, round to the
         // first after the last.
@@ -201,6 +206,27 @@ Sequencer::Next Sequencer::next() const
     }
     n.stretch = stepStretch(slot, riff, step);
     return n;
+}
+
+int Sequencer::materialEnd() const
+{
+    const Stretch s = current();
+    if (!s.valid)
+        return m_length;
+    int end = s.end;
+    if (m_mode == Mode::Track)
+        return end;
+    int slot = m_slot, riff = m_riff, step = m_step;
+    for (int k = 0; k < RiffSource::stepCount; ++k) {
+        const Next n = nextAfter(slot, riff, step);
+        if (!n.stretch.valid || n.stretch.start != end || n.stretch.pitch != s.pitch)
+            break;
+        end = n.stretch.end;
+        slot = n.stretch.slot;
+        riff = n.stretch.riff;
+        step = n.stretch.step;
+    }
+    return end;
 }
 
 void Sequencer::moveTo(const Next &next)

@@ -70,6 +70,9 @@ public:
     Stretch current() const;
     Next next() const;
     void moveTo(const Next &next);
+    // Where the material of the current stretch ends: its end, or that of the steps that
+    // follow it on the next beats at its pitch and play on without a splice.
+    int materialEnd() const;
     // Whether the current stretch is still what plays at track frame `sounding`, its end
     // included (the riff builder or the selection may have moved it meanwhile).
     bool holds(int sounding) const;
@@ -88,6 +91,8 @@ public:
 
 private:
     const RiffSource *source(int riff) const;
+    // What follows the step `step` of `riff` (in song slot `slot`) while a riff or song plays.
+    Next nextAfter(int slot, int riff, int step) const;
 
     std::vector<const RiffSource *> m_riffs;
     const SongSlots *m_song = nullptr;

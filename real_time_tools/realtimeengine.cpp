@@ -17,6 +17,17 @@ constexpr int N = RealTimeEngine::frameSize;
 constexpr int H = RealTimeEngine::hopSize;
 constexpr int HALF = N / 2;
 
+// Blocks over which the vocoder brings its phases back to the track's own after a splice
+// to the plain track (about a third of a second).
+constexpr int kGlideBlocks = 16;
+
+// A frame over the track's edge with this many times the energy of the nearest whole one
+// (its levels raised for the part it fills) holds an attack.
+constexpr double kAttackAtEdge = 4.0;
+
+// A frame that reaches past the material's end has its levels raised at most this much.
+constexpr double kMaxEndingGain = 16.0;
+
 // A bin counts towards a transient only above this fraction of the frame's largest magnitude.
 constexpr float kRisingFloor = 1e-5f;
 
@@ -108,10 +119,17 @@ void RealTimeEngine::allocPhaseVocoderBuffers()
     m_ch[1].allocate(N);
     m_window.assign(N, 0.0f);
     makeHannWindow(m_window.data(), N);
+    m_windowSums.assign(N + 1, 0.0);
+    for (int i = 0; i < N; ++i)
+        m_windowSums[size_t(i) + 1] = m_windowSums[size_t(i)] + m_window[size_t(i)];
     m_peaks.assign(HALF, 0);
     m_sumMagnitude.assign(HALF, 0.0f);
     m_sumPrevMagnitude.assign(HALF, 0.0f);
     m_gain.assign(HALF, 1.0f);
+    for (int c = 0; c < 2; ++c) {
+        m_heldPhase[c].assign(HALF, 0.0f);
+        m_heldFrequency[c].assign(HALF, 0.0);
+    }
     std::fill(std::begin(m_histogram), std::end(m_histogram), 0.0f);
     std::fill(std::begin(m_curveSource), std::end(m_curveSource), 0.0f);
     for (std::atomic<float> &c : m_curve)
@@ -123,6 +141,9 @@ void RealTimeEngine::setAudioData(const float *left, const float *right, int fra
     m_left = left;
     m_right = right ? right : left;
     m_length = (left && frames > 0) ? frames : 0;
+    m_readEnd = std::numeric_limits<int>::max();
+    m_partialsHeld = m_pitchHeld = false;
+    m_glideBlocks = 0;
     m_playPosition.store(hopSize, std::memory_order_relaxed);
     m_azimuth.store(1.0f, std::memory_order_relaxed);
     m_width.store(0.34f, std::memory_order_relaxed);
@@ -170,35 +191,132 @@ void RealTimeEngine::setPlayPosition(int position)
     m_playPosition.store(position, std::memory_order_relaxed);
 }
 
+bool RealTimeEngine::vocoderForBlocks(float &interp, bool *glide) const
+{
+    const bool vocoder = m_pitchHeld ? m_heldVocoder : m_vocoderActive.load(std::memory_order_relaxed);
+    interp = !vocoder ? 1.0f : m_pitchHeld ? m_heldPitch : m_interpFactor.load(std::memory_order_relaxed);
+    interp = usableInterp(interp);
+    const bool gliding = !vocoder && (m_glideBlocks > 0 || (m_partialsHeld && m_heldFromVocoder));
+    if (glide)
+        *glide = gliding;
+    return vocoder || gliding;
+}
+
+bool RealTimeEngine::blocksUseVocoder() const
+{
+    float interp;
+    return vocoderForBlocks(interp);
+}
+
 int RealTimeEngine::blockAdvance() const
 {
-    if (m_vocoderActive.load(std::memory_order_relaxed))
+    float interp;
+    if (vocoderForBlocks(interp))
         return static_cast<int>(std::floor(hopSize * usableHop(m_hopFactor.load(std::memory_order_relaxed))));
     return hopSize;
 }
 
 int RealTimeEngine::soundLead() const
 {
-    if (!m_vocoderActive.load(std::memory_order_relaxed))
+    float interp;
+    if (!vocoderForBlocks(interp))
         return 0;
     // The frames overlap-add with the window weighing their middles: frame k's middle,
     // read N/2 x pitch after its start, sounds N/2 output frames after the block's start,
     // which the tempo maps back to N/2 x tempo input frames.
-    const float interp = usableInterp(m_interpFactor.load(std::memory_order_relaxed));
     const float hop = usableHop(m_hopFactor.load(std::memory_order_relaxed));
     return static_cast<int>(std::lround(HALF * (interp - hop)));
 }
 
-void RealTimeEngine::primeRender(int position, int lead)
+void RealTimeEngine::holdPitch()
+{
+    m_heldVocoder = m_vocoderActive.load(std::memory_order_relaxed);
+    m_heldPitch = m_interpFactor.load(std::memory_order_relaxed);
+    m_pitchHeld = true;
+}
+
+void RealTimeEngine::holdPartials(int at)
+{
+    // A block's frame sample n sounds n output frames after the block's first frame, and a
+    // bin's phase plus pi x bin is its partial's phase at the frame's middle.
+    m_partialsHeld = hasTrack();
+    if (!m_partialsHeld)
+        return;
+    const bool vocoder = m_vocoderWasActive;
+    m_heldFromVocoder = vocoder;
+    const double interp = vocoder ? m_lastBlock.interp : 1.0;
+    const double a = (N / 4) / interp;
+    const double theta = kTwoPi * a / N;
+    const int channels = m_right == m_left ? 1 : 2;
+    for (int c = 0; c < channels; ++c) {
+        Channel &ch = m_ch[c];
+        const float *phase = ch.synthPhase.data();
+        if (!vocoder) {
+            // The plain path plays its frames as read: their own phases, and those of the
+            // frame a hop before for the frequencies.
+            const float *in = c == 0 ? m_left : m_right;
+            const long first = static_cast<long>(m_lastBlock.position) + 1 - H;
+            const int len = std::min(m_length, m_readEnd);
+            for (int i = 0; i < N; ++i)
+                ch.prevFrame[i] = sampleAt(in, first + i, len) * 32767.0f * m_window[i];
+            m_fft.forward(ch.spectrum.data(), ch.frame.data());
+            polarKernel(ch.spectrum.data(), ch.magnitude.data(), ch.phase.data());
+            m_fft.forward(ch.prevSpectrum.data(), ch.prevFrame.data());
+            polarKernel(ch.prevSpectrum.data(), ch.prevMagnitude.data(), ch.prevPhase.data());
+            phase = ch.phase.data();
+        }
+        for (int j = 1; j < HALF; ++j) {
+            const double dev = wrapPhase(static_cast<double>(ch.phase[j]) - ch.prevPhase[j] - wrapPhase(j * theta));
+            const double w = kTwoPi * j / N + dev * interp / (N / 4);
+            m_heldFrequency[c][j] = w;
+            m_heldPhase[c][j] = static_cast<float>(wrapPhase(phase[j] + kPi * j + w * (at - HALF)));
+        }
+    }
+    m_heldInterp = static_cast<float>(interp);
+}
+
+void RealTimeEngine::seedPhases(int joinAt)
+{
+    // The phases stand for the block before the priming ones, which starts N output frames
+    // before the next block does: its frame's middle lies N/2 before the next block.
+    float interp;
+    bool glide = false;
+    if (!vocoderForBlocks(interp, &glide))
+        return;
+    m_glideBlocks = glide ? kGlideBlocks : 0;
+    const double ratio = interp / m_heldInterp;
+    const double span = joinAt + HALF;
+    const int channels = m_right == m_left ? 1 : 2;
+    for (int c = 0; c < channels; ++c) {
+        float *syn = m_ch[c].synthPhase.data();
+        float *acc = m_ch[c].accumulator.data();
+        for (int j = 1; j < HALF; ++j) {
+            // A partial transposed by ratio moves from bin j / ratio to bin j.
+            const int from = std::clamp(static_cast<int>(std::lround(j / ratio)), 1, HALF - 1);
+            const double w = m_heldFrequency[c][from] * ratio;
+            syn[j] = acc[j] = static_cast<float>(wrapPhase(m_heldPhase[c][from] - w * span - kPi * j));
+        }
+    }
+    // The first priming block carries these phases on instead of starting afresh.
+    m_vocoderWasActive = true;
+}
+
+void RealTimeEngine::primeRender(int position, int lead, int joinAt, float *lastLeft, float *lastRight)
 {
     constexpr int primingBlocks = N / H - 1;
     clearProcessingBuffers();
+    m_glideBlocks = 0;
+    if (joinAt != noJoin && m_partialsHeld)
+        seedPhases(joinAt);
+    m_partialsHeld = false;
     const int start = position - lead - primingBlocks * blockAdvance();
     m_playPosition.store(start, std::memory_order_relaxed);
     float left[H];
     float right[H];
-    for (int b = 0; b < primingBlocks; ++b)
-        processBlock(left, right, nullptr);
+    for (int b = 0; b < primingBlocks; ++b) {
+        const bool last = b == primingBlocks - 1 && lastLeft && lastRight;
+        processBlock(last ? lastLeft : left, last ? lastRight : right, nullptr);
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -411,13 +529,10 @@ void RealTimeEngine::fromPolar(float *spectrum, const float *magnitude, const fl
 RealTimeEngine::Params RealTimeEngine::snapshot()
 {
     Params p;
-    p.vocoder = m_vocoderActive.load(std::memory_order_relaxed);
-    p.interp = p.vocoder ? m_interpFactor.load(std::memory_order_relaxed) : 1.0f;
-    p.hop = p.vocoder ? m_hopFactor.load(std::memory_order_relaxed) : 1.0f;
     // Factors far outside the controls' range would make the frame read run away or the
     // position stand still; NaN counts as 1.
-    p.interp = usableInterp(p.interp);
-    p.hop = usableHop(p.hop);
+    p.vocoder = vocoderForBlocks(p.interp, &p.glide);
+    p.hop = usableHop(p.vocoder ? m_hopFactor.load(std::memory_order_relaxed) : 1.0f);
     p.isolate = m_isolateOn.load(std::memory_order_relaxed);
     p.inverted = m_inverted.load(std::memory_order_relaxed);
     p.highSide = m_highSide.load(std::memory_order_relaxed);
@@ -435,7 +550,7 @@ void RealTimeEngine::readFrame(const float *in, int position, const Params &p, C
 {
     const float *w = m_window.data();
     const float scale = 32767.0f;
-    const int len = m_length;
+    const int len = std::min(m_length, m_readEnd);
     if (!p.vocoder) {
         float *cur = ch.frame.data();
         const long first = static_cast<long>(position) + 1;
@@ -451,11 +566,13 @@ void RealTimeEngine::readFrame(const float *in, int position, const Params &p, C
         return;
     }
 
+    // The vocoder reads its phases from the whole track (limitEdgeLevels() gives the levels
+    // of a frame that reaches past the material's end).
     const double interp = p.interp;
     float *cur = ch.frame.data();
     float *prev = ch.prevFrame.data();
     const long lastK = static_cast<long>(position) + static_cast<long>(std::floor((N - 1) * interp)) + 1;
-    const bool inside = static_cast<long>(position) - H >= 0 && lastK < len;
+    const bool inside = static_cast<long>(position) - H >= 0 && lastK < m_length;
     for (int i = 0; i < N; ++i) {
         const double x = i * interp;
         const long k = static_cast<long>(x);
@@ -468,10 +585,10 @@ void RealTimeEngine::readFrame(const float *in, int position, const Params &p, C
             b0 = in[K - H];
             b1 = in[K - H + 1];
         } else {
-            a0 = sampleAt(in, K, len);
-            a1 = sampleAt(in, K + 1, len);
-            b0 = sampleAt(in, K - H, len);
-            b1 = sampleAt(in, K - H + 1, len);
+            a0 = sampleAt(in, K, m_length);
+            a1 = sampleAt(in, K + 1, m_length);
+            b0 = sampleAt(in, K - H, m_length);
+            b1 = sampleAt(in, K - H + 1, m_length);
         }
         const float ww = scale * w[i];
         cur[i] = (a0 + f * (a1 - a0)) * ww;
@@ -479,6 +596,94 @@ void RealTimeEngine::readFrame(const float *in, int position, const Params &p, C
     }
     zeroNonFinite(cur);
     zeroNonFinite(prev);
+}
+
+float RealTimeEngine::frameWithin(const float *in, long position, float interp, long from, long to, float *out) const
+{
+    const float *w = m_window.data();
+    const double step = interp;
+    auto at = [&](int i) { return position + static_cast<long>(i * step); };
+    // Samples first..last - 1 read the material; those around them read it in part.
+    auto count = [&](long limit) {
+        int i = static_cast<int>(std::clamp(std::ceil((limit - position) / step), 0.0, double(N)));
+        while (i > 0 && at(i - 1) >= limit)
+            --i;
+        while (i < N && at(i) < limit)
+            ++i;
+        return i;
+    };
+    const int first = count(from);
+    const int last = std::max(first, count(to));
+    const int fastEnd = std::max(first, count(to - 1)); // both neighbours inside before it
+    const float scale = 32767.0f;
+    for (int i = 0; i < N; ++i) {
+        if (i == first) {
+            for (; i < fastEnd; ++i) {
+                const double x = i * step;
+                const long k = static_cast<long>(x);
+                const float f = static_cast<float>(x - k);
+                const float a0 = in[position + k];
+                const float a1 = in[position + k + 1];
+                out[i] = (a0 + f * (a1 - a0)) * scale * w[i];
+            }
+        }
+        if (i >= N)
+            break;
+        const double x = i * step;
+        const long k = static_cast<long>(x);
+        const float f = static_cast<float>(x - k);
+        const long K = position + k;
+        const float a0 = K >= from && K < to ? in[K] : 0.0f;
+        const float a1 = K + 1 >= from && K + 1 < to ? in[K + 1] : 0.0f;
+        out[i] = (a0 + f * (a1 - a0)) * scale * w[i];
+    }
+    zeroNonFinite(out);
+    // A steady partial's level in the frame goes with the window's part that holds it.
+    const double whole = m_windowSums[N];
+    const double inside = m_windowSums[size_t(last)] - m_windowSums[size_t(first)];
+    return static_cast<float>(whole / std::max(inside, whole / kMaxEndingGain));
+}
+
+void RealTimeEngine::limitEdgeLevels(const float *in, int position, float interp, Channel &ch)
+{
+    const long span = static_cast<long>(std::floor((N - 1) * static_cast<double>(interp))) + 2;
+    const long end = std::min(m_length, m_readEnd);
+    const bool pastEnd = position + span > end;
+    if ((!pastEnd && position >= 0) || span > m_length)
+        return;
+    float *mag = ch.magnitude.data();
+    float *other = ch.prevMagnitude.data(); // free until the previous frame's transform
+    float *frame = ch.ifftOut.data();
+    float *spectrum = ch.spectrum.data();
+    // What the frame holds of the material, and the gain that raises it for the part of
+    // the window it fills.
+    const float gain = frameWithin(in, position, interp, 0, end, frame);
+    if (pastEnd && end < m_length) {
+        // The material goes on past its end: its phases do too, and no bin is louder than
+        // the material alone makes it, so nothing past the end sounds.
+        m_fft.forward(spectrum, frame);
+        magnitudeKernel(spectrum, other);
+        for (int i = 0; i < HALF; ++i)
+            mag[i] = std::min(mag[i], other[i] * gain);
+        return;
+    }
+    // Over the track's own start or end nothing goes on: the levels are those of the
+    // nearest whole frame (a steady partial keeps its level to the edge), never above the
+    // frame's own raised ones. A frame far louder than that whole one holds an attack at
+    // the edge, which keeps its own levels.
+    const long whole = std::clamp<long>(position, 0, m_length - span);
+    frameWithin(in, whole, interp, 0, m_length, frame);
+    m_fft.forward(spectrum, frame);
+    magnitudeKernel(spectrum, other);
+    double own = 0.0, steady = 0.0;
+    for (int i = 0; i < HALF; ++i) {
+        own += static_cast<double>(mag[i]) * mag[i];
+        steady += static_cast<double>(other[i]) * other[i];
+    }
+    if (own * gain * gain > kAttackAtEdge * steady)
+        return;
+    for (int i = 0; i < HALF; ++i)
+        mag[i] = std::min(mag[i] * gain, other[i]);
 }
 
 void RealTimeEngine::advancePhases(Channel &ch, float interp, bool restart)
@@ -754,6 +959,7 @@ void RealTimeEngine::processBlock(float *outLeft, float *outRight, float *curve)
                 continue;
             }
             polarKernel(ch.spectrum.data(), ch.magnitude.data(), ch.phase.data());
+            limitEdgeLevels(inputs[c], position, p.interp, ch);
             {
                 m_fft.forward(ch.prevSpectrum.data(), ch.prevFrame.data());
                 polarKernel(ch.prevSpectrum.data(), ch.prevMagnitude.data(), ch.prevPhase.data());
@@ -779,6 +985,18 @@ void RealTimeEngine::processBlock(float *outLeft, float *outRight, float *curve)
         const bool restart = !m_vocoderWasActive;
         if (p.vocoder)
             processPhase(p.mode, channels, p.interp, restart);
+        if (p.glide && m_glideBlocks > 0) {
+            // A share of what is left between the phases carried on and the track's own.
+            const float keep = static_cast<float>(m_glideBlocks - 1) / static_cast<float>(m_glideBlocks);
+            for (int c = 0; c < channels; ++c) {
+                float *syn = m_ch[c].synthPhase.data();
+                float *acc = m_ch[c].accumulator.data();
+                const float *phase = m_ch[c].phase.data();
+                for (int j = 0; j < HALF; ++j)
+                    syn[j] = acc[j] = wrapPhase(phase[j] + keep * wrapPhase(syn[j] - phase[j]));
+            }
+            --m_glideBlocks;
+        }
         for (int c = 0; c < channels; ++c) {
             Channel &ch = m_ch[c];
             if (p.vocoder) {
@@ -810,11 +1028,13 @@ void RealTimeEngine::processBlock(float *outLeft, float *outRight, float *curve)
     }
 
     const int advance = p.vocoder ? static_cast<int>(std::floor(H * p.hop)) : H;
+    // The plain blocks after a glide read from a frame before what they sound.
+    const int glideEnd = p.glide && m_glideBlocks == 0 ? 1 : 0;
     // readFrame: without the vocoder the frame starts one frame after the position.
     m_lastBlock = BlockSpan{position, advance, p.vocoder ? double(position) : double(position) + 1.0,
                             p.vocoder ? double(p.interp) : 1.0, m_fresh};
     m_fresh = false;
-    const int next = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(position) + advance, positionLimit()));
+    const int next = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(position) + advance - glideEnd, positionLimit()));
     // A seek from another thread during the block wins over the advance.
     int expected = position;
     m_playPosition.compare_exchange_strong(expected, next, std::memory_order_relaxed);

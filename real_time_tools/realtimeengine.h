@@ -19,9 +19,12 @@
 //    Setters must not be called from two threads at the same time. getSSSCurve() may be
 //    called from the GUI thread while a block runs.
 //  - setAudioData(), processBlock(), clearProcessingBuffers() and resetPhaseBuffers() touch
-//    the processing buffers and must never overlap each other (the player serialises them).
+//    the processing buffers and must never overlap each other (the player serialises them);
+//    so do primeRender() and the splice calls (setReadEnd, holdPartials, holdPitch,
+//    releasePitch).
 
 #include <atomic>
+#include <limits>
 #include <vector>
 
 #include "real_time_tools/fftreal.h"
@@ -93,10 +96,31 @@ public:
     // dropped) and leaves the next block's output whole.
     // The next block reads from position - lead: pass soundLead() for the block to sound
     // from `position`. The position may then lie below hopSize, or below 0.
-    void primeRender(int position, int lead);
+    // With joinAt: the phases start from the partials kept by holdPartials(), so that the
+    // next block sounds them in the same phase at its output frame joinAt (below 0: in the
+    // last priming block), transposed by the pitch it plays (with the vocoder on; else they
+    // start afresh). lastLeft/lastRight, when given, get the last priming block's output:
+    // its last frames are whole (they cross over into what went before at a splice).
+    static constexpr int noJoin = std::numeric_limits<int>::min();
+    void primeRender(int position, int lead, int joinAt = noJoin, float *lastLeft = nullptr, float *lastRight = nullptr);
     // Frames between where a block reads and what it sounds: 2048 x (pitch - tempo) with
     // the vocoder on, else 0.
     int soundLead() const;
+    // Whether the next block runs the vocoder (the pitch held by holdPitch() counts).
+    bool blocksUseVocoder() const;
+
+    // Splices. The material ends at `frame`: nothing from it on sounds (the vocoder's
+    // phases still follow the track past it), so that a stretch spliced to another sounds
+    // nothing of what follows it (INT_MAX: the track's own end).
+    void setReadEnd(int frame) { m_readEnd = frame; }
+    // Keeps the phases and frequencies of the partials that the last block sounds at its
+    // output frame `at` (may lie past the block), for the next primeRender to continue.
+    void holdPartials(int at);
+    // The blocks keep the pitch they play (factor and switch) while the tools change it,
+    // until releasePitch(): a pitch turned while playing takes over at a splice.
+    void holdPitch();
+    void releasePitch() { m_pitchHeld = false; }
+    bool isPitchHeld() const { return m_pitchHeld; }
 
     // --- Isolate parameters (values as the tools tab's controls send them, 0..99) ---
     void setWidth(int w);            // width = (w + 0.001) / 100
@@ -164,12 +188,25 @@ private:
         float interp, hop, azimuth, width, filterBin, keep;
         int plotScale, mode;
         bool vocoder, isolate, inverted, highSide;
+        bool glide; // the vocoder runs only to bring its phases back to the track's own
     };
 
     void allocPhaseVocoderBuffers();
     int positionLimit() const;
+    // The pitch factor and the vocoder switch the next block plays with; glide: the vocoder
+    // runs for a glide (or one a held splice starts).
+    bool vocoderForBlocks(float &interp, bool *glide = nullptr) const;
+    void seedPhases(int joinAt);
     Params snapshot();
     void readFrame(const float *in, int position, const Params &p, Channel &ch) const;
+    // The frame at `position` with the material read only within [from, to), into out;
+    // returns the gain that gives a steady partial in it the level of a whole frame.
+    float frameWithin(const float *in, long position, float interp, long from, long to, float *out) const;
+    // A frame that reaches past the material's end, or over the track's own start or end:
+    // its levels (never louder than what it holds of the material, raised for the part of
+    // the window it fills) go with its phases, so that nothing past the end sounds and a
+    // steady partial keeps its phase and level up to the seam or the edge.
+    void limitEdgeLevels(const float *in, int position, float interp, Channel &ch);
     // Phase vocoder over the first `channels` channels: each bin's phase advance per
     // channel, then (for stereo) one turn per bin for both channels, then peak locking and
     // transient restarts found once on the channels' summed magnitudes.
@@ -185,6 +222,7 @@ private:
     FFTReal m_fft;
     Channel m_ch[2];
     std::vector<float> m_window;
+    std::vector<double> m_windowSums; // m_windowSums[i]: the window's first i values summed
     std::vector<int> m_peaks;
     std::vector<float> m_sumMagnitude, m_sumPrevMagnitude;
     int m_transientCount = 0;
@@ -200,6 +238,21 @@ private:
     bool m_vocoderWasActive = false;
     BlockSpan m_lastBlock;
     bool m_fresh = true;
+    int m_readEnd = std::numeric_limits<int>::max();
+    // Partials kept at a splice: phase at the crossover and frequency (radians per output
+    // frame) per bin and channel, and the pitch they were played at.
+    std::vector<float> m_heldPhase[2];
+    std::vector<double> m_heldFrequency[2];
+    float m_heldInterp = 1.0f;
+    bool m_partialsHeld = false;
+    bool m_heldFromVocoder = false;
+    // After a splice from the vocoder to the plain track, the vocoder goes on for these
+    // blocks at the track's pitch and tempo, bringing the phases it carried on back to the
+    // track's own, so that the plain blocks after them join without a dip.
+    int m_glideBlocks = 0;
+    bool m_pitchHeld = false;
+    bool m_heldVocoder = false;
+    float m_heldPitch = 1.0f;
 
     std::atomic<int> m_playPosition{hopSize};
     std::atomic<float> m_interpFactor{1.0f};

@@ -1,7 +1,9 @@
 // The player probes' click: the sound they put on beats and play as the metronome, where
 // separate sounds start in what the player put out, and the run of a probe's child process
-// whose output SDL's disk driver captures.
+// whose output SDL's disk driver captures; also the riff of given steps they play.
 #pragma once
+
+#include "audio/riffsource.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +17,25 @@
 #include <vector>
 
 namespace probeclicks {
+
+inline float semis(float s)
+{
+    return std::pow(2.0f, s / 12.0f);
+}
+
+// A riff of the given beats, each at its pitch factor (1 where none is given).
+class ProbeRiff : public RiffSource
+{
+public:
+    std::vector<int> beats;
+    std::vector<float> pitches;
+    int stepBeat(int step) const override { return step >= 0 && step < int(beats.size()) ? beats[size_t(step)] : -1; }
+    int lastBeatIndex() const override { return int(beats.size()) - 1; }
+    float stepPitch(int step) const override
+    {
+        return step >= 0 && step < int(pitches.size()) ? pitches[size_t(step)] : 1.0f;
+    }
+};
 
 // 1024 frames: a 1760 Hz tone that rises over 24 frames and dies away.
 inline std::vector<float> clickShape(int rate)

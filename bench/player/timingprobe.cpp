@@ -55,24 +55,8 @@ int stepStart(int beat)
     return kFirstBeat + kBeat * beat - kLead;
 }
 
-float semis(float s)
-{
-    return std::pow(2.0f, s / 12.0f);
-}
-
-
-class ProbeRiff : public RiffSource
-{
-public:
-    std::vector<int> beats;
-    std::vector<float> pitches;
-    int stepBeat(int step) const override { return step >= 0 && step < int(beats.size()) ? beats[size_t(step)] : -1; }
-    int lastBeatIndex() const override { return int(beats.size()) - 1; }
-    float stepPitch(int step) const override
-    {
-        return step >= 0 && step < int(pitches.size()) ? pitches[size_t(step)] : 1.0f;
-    }
-};
+using probeclicks::ProbeRiff;
+using probeclicks::semis;
 
 struct Rig
 {
@@ -297,12 +281,12 @@ void songRenders()
         const int n = rig.player.renderSong();
         const std::vector<float> song = channel(rig.player.songRenderLeft());
         // The song against its riffs' renders one after the other, away from the 3 ms
-        // crossfades where one riff joins the next.
+        // crossfades (132 frames) that end where one riff joins the next.
         double worst = 0;
         const std::vector<float> *riffs[] = {&riffA, &riffA, &riffB};
         size_t at = 0;
         for (const std::vector<float> *riff : riffs) {
-            for (size_t i = 88; i + 88 < riff->size() && at + i < song.size(); ++i)
+            for (size_t i = 88; i + 133 < riff->size() && at + i < song.size(); ++i)
                 worst = std::max(worst, double(std::abs(song[at + i] - (*riff)[i])));
             at += riff->size();
         }

@@ -4,6 +4,7 @@
 #include "metadata/metadata.h"
 #include "real_time_tools/realtimeengine.h"
 #include "tests/testrunner.h"
+#include "tests/real_time_tools/signalmeasure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -282,7 +283,7 @@ private slots:
         StopsPlayer stops(player);
         // No seeking beyond the ends, track or not.
         player.seekB();
-        QCOMPARE(player.playPosition(), RealTimeEngine::hopSize);
+        QCOMPARE(player.playPosition(), 0);
         player.setPlayPosition(200000);
         player.seekF();
         QCOMPARE(player.playPosition(), 200000 + 32768);
@@ -291,7 +292,7 @@ private slots:
         QCOMPARE(player.playPosition(), 200000 - 32768);
         player.setPlayPosition(20000);
         player.seekB();
-        QCOMPARE(player.playPosition(), RealTimeEngine::hopSize);
+        QCOMPARE(player.playPosition(), 0);
 
         player.pause(); // stopped: starts from where the position is
         QVERIFY(player.isPlaying());
@@ -378,7 +379,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player.playPosition() > 96000 * 1.5, kPatientMs);
         QVERIFY(player.isPlaying());
         pauseAndSettle(player);
-        QCOMPARE(qint64(player.playPosition() - RealTimeEngine::hopSize), player.framesPushed());
+        QCOMPARE(qint64(player.playPosition()), player.framesPushed());
         player.shutdown();
     }
 
@@ -403,7 +404,7 @@ private slots:
         const qint64 pushedBefore = player.blocksPushed();
         const qint64 framesBefore = player.framesPushed();
         player.play();
-        const int start = RealTimeEngine::hopSize; // play() starts at the (empty) selection
+        const int start = 0; // play() starts at the (empty) selection
         QTRY_VERIFY_WITH_TIMEOUT(player.blocksPushed() - pushedBefore >= 20, kPatientMs);
         pauseAndSettle(player);
         // Every frame played took one and a half frames of the track.
@@ -445,7 +446,7 @@ private slots:
         // Stop while stopped, without loop, with an empty selection: back to the start.
         selEnd = selStart;
         player.stop();
-        QCOMPARE(player.playPosition(), RealTimeEngine::hopSize);
+        QCOMPARE(player.playPosition(), 0);
         QCOMPARE(selStart, 0);
         QCOMPARE(selEnd, 0);
         player.shutdown();
@@ -585,7 +586,7 @@ private slots:
         {
             AudioPlayer renderer;
             load(renderer, t);
-            renderer.startExportRender(RealTimeEngine::hopSize);
+            renderer.startExportRender(0);
             while (renderer.renderExportBlock() == 0) {
                 for (int i = 0; i < renderer.exportBlockLeft().size(); ++i)
                     expected.insert(expected.end(), {renderer.exportBlockLeft()[i] * 0.99f, renderer.exportBlockRight()[i] * 0.99f});
@@ -628,12 +629,14 @@ private slots:
         for (size_t k = 0; k < clicks.size(); ++k)
             QCOMPARE(clicks[k], int(k + 1) * 11025);
 
-        // The track looped from a block in: no click before the loop, one in its last frames.
+        // The whole track looped from its first frame: every pass clicks its three beats, the
+        // first in its first block, the last in its last frames.
         selStart = selEnd = 0;
-        clicks = loopClicks(std::vector<float>(faint.begin(), faint.begin() + 26050), 2500, 4, 3 * 25026 + 4096);
+        clicks = loopClicks(std::vector<float>(faint.begin(), faint.begin() + 26050), 2500, 4, 3 * 26050 + 4096);
         QVERIFY2(clicks.size() >= 6, qPrintable(QString::number(clicks.size())));
+        const int inPass[] = {452, 11477, 22502};
         for (size_t k = 0; k < clicks.size(); ++k)
-            QCOMPARE(clicks[k], int(k / 2) * 25026 + (k % 2 ? 21478 : 10453));
+            QCOMPARE(clicks[k], int(k / 3) * 26050 + inPass[k % 3]);
 
         // A loop that ends 500 frames before a beat: that beat never clicks, not at the end
         // of a pass nor early in the next one. Each pass clicks 3000 frames in, and a beat later.
@@ -670,6 +673,122 @@ private slots:
             const double blockMs = 1000.0 * AudioPlayer::blockFrames / rate;
             QVERIFY2(ms > 92.0 && ms < 93.0 + blockMs + 1.0, qPrintable(QString("%1 Hz: %2 ms queued at most").arg(rate).arg(ms)));
         }
+    }
+
+    // A loop wraps on in phase: a steady tone keeps its level across every wrap at a slow
+    // tempo. A loop shorter than a block plays nothing from outside its range, pass after
+    // pass (a ramp tells each frame's place).
+    void loopsWrapWholeAndShortLoopsStayInside()
+    {
+        if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
+            QSKIP("runs under SDL's disk driver only");
+        const Track t = makeTrack(3, 44100, 441.0, 441.0);
+        int selStart = 44100, selEnd = 64100;
+        auto looped = [&](const std::function<void(AudioPlayer &)> &load, int frames) {
+            const std::vector<float> played = captureWhilePlaying(
+                [&](AudioPlayer &player) {
+                    load(player);
+                    player.setSelectionPointers(&selStart, &selEnd);
+                    player.loop(true);
+                    player.play();
+                },
+                frames);
+            std::vector<float> left;
+            for (size_t i = 0; i < played.size(); i += 2)
+                left.push_back(played[i]);
+            return left;
+        };
+        const std::vector<float> tone = looped(
+            [&](AudioPlayer &player) {
+                load(player, t);
+                player.setHop(0.75f);
+                player.activateTempo(false);
+            },
+            90000);
+        QVERIFY2(tone.size() > 80000, qPrintable(QString::number(tone.size())));
+        const double lowest = lowestLevel(tone, 2048, tone.size() - 2048);
+        QVERIFY2(lowest >= 0.8, qPrintable(QString::number(lowest)));
+
+        std::vector<float> ramp(100000);
+        for (size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = float(i) * 1e-6f;
+        selStart = 50000;
+        selEnd = 50500;
+        const std::vector<float> played = looped(
+            [&](AudioPlayer &player) { player.setAudioData(ramp.data(), ramp.data(), 1, int(ramp.size()), 44100); },
+            30000);
+        QVERIFY2(played.size() > 20000, qPrintable(QString::number(played.size())));
+        // At tempo 1 the engine plays each frame at 0.75, the output at 0.99; the incoming
+        // side of a wrap fades in from a few frames before the loop.
+        for (size_t i = 0; i < played.size(); ++i) {
+            const double frame = played[i] / (0.75 * 0.99 * 1e-6);
+            QVERIFY2(frame >= selStart - 200 && frame <= selEnd + 1, qPrintable(QString("frame %1 at %2").arg(frame).arg(i)));
+        }
+    }
+
+    // Played from the top, the track's first frame sounds. The pitch turned on, up a
+    // semitone and off while the track plays takes over where the music is, in phase: a
+    // steady tone (left) never dips, and clicks every 4410 frames from frame 0 (right,
+    // placed by the middle of their energy) keep their interval to the millisecond.
+    void playsFromTheFirstFrameAndTurnsThePitchWithoutDropOrJump()
+    {
+        if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
+            QSKIP("runs under SDL's disk driver only");
+        const QString path = qEnvironmentVariable("SDL_DISKAUDIOFILE");
+        Track t = makeTrack(5, 44100, 441.0, 441.0);
+        for (int i = 0; i < t.frames(); ++i)
+            t.right[size_t(i)] = i % 4410 < 40 ? float(0.5 * std::sin(2 * M_PI * (i % 4410) / 20.0)) : 0.0f;
+        int turns = 0;
+        const std::vector<float> played = captureWhilePlaying(
+            [&](AudioPlayer &player) {
+                load(player, t);
+                player.play();
+            },
+            130000,
+            [&](AudioPlayer &player) {
+                if (QFileInfo(path).size() < qint64(turns + 1) * 30000 * 8 || turns == 3)
+                    return;
+                if (turns == 0) {
+                    player.setInterp(std::pow(2.0f, 1.0f / 12.0f));
+                    player.activatePitch(false);
+                } else if (turns == 1) {
+                    player.setInterp(std::pow(2.0f, 2.0f / 12.0f));
+                } else {
+                    player.activatePitch(true);
+                }
+                ++turns;
+            });
+        QCOMPARE(turns, 3);
+        std::vector<float> tone, clicks;
+        for (size_t i = 0; i + 1 < played.size(); i += 2) {
+            tone.push_back(played[i]);
+            clicks.push_back(played[i + 1]);
+        }
+        const double lowest = lowestLevel(tone, 2048, tone.size() - 2048);
+        QVERIFY2(lowest >= 0.8, qPrintable(QString::number(lowest)));
+        // Played from the top, the click on the track's first frame sounds whole.
+        auto peak = [&](size_t from, size_t to) {
+            return std::abs(*std::max_element(clicks.begin() + long(from), clicks.begin() + long(to),
+                                              [](float a, float b) { return std::abs(a) < std::abs(b); }));
+        };
+        QVERIFY2(peak(0, 1000) >= 0.9f * peak(1000, 20000),
+                 qPrintable(QString("%1 against %2").arg(peak(0, 1000)).arg(peak(1000, 20000))));
+        std::vector<double> middles;
+        for (size_t i = 1000; i + 3000 < clicks.size(); ++i) {
+            if (std::abs(clicks[i]) < 0.05f)
+                continue;
+            double sum = 0.0, moment = 0.0;
+            for (size_t k = i - 1000; k < i + 2000; ++k) {
+                sum += double(clicks[k]) * clicks[k];
+                moment += double(clicks[k]) * clicks[k] * double(k);
+            }
+            middles.push_back(moment / sum);
+            i += 3000;
+        }
+        QVERIFY2(middles.size() >= 25, qPrintable(QString::number(middles.size())));
+        for (size_t k = 1; k < middles.size(); ++k)
+            QVERIFY2(std::abs(middles[k] - middles[k - 1] - 4410.0) <= 44.1,
+                     qPrintable(QString("click %1 after %2 frames").arg(k).arg(middles[k] - middles[k - 1])));
     }
 
     // Pause and play go on with what was pushed and not yet heard: a ramp plays unbroken.

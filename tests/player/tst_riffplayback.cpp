@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,14 +39,15 @@ struct Fixture
     QList<BeatSelection *> riffs;
     int frames;
 
-    explicit Fixture(int trackFrames = firstBeat + beatFrames * (beatCount + 1))
+    // `sound` gives frame i of the track in place of the beats' tones.
+    explicit Fixture(int trackFrames = firstBeat + beatFrames * (beatCount + 1), const std::function<float(int)> &sound = {})
         : frames(trackFrames)
     {
         left.resize(size_t(frames));
         right.resize(size_t(frames));
         for (int i = 0; i < frames; ++i) {
             const int beat = std::max(0, (i - firstBeat + BeatSelection::beatLead) / beatFrames);
-            const float v = levelStep * float(beat + 1) * float(std::sin(2 * M_PI * 441.0 * i / 44100.0));
+            const float v = sound ? sound(i) : levelStep * float(beat + 1) * float(std::sin(2 * M_PI * 441.0 * i / 44100.0));
             left[size_t(i)] = v;
             right[size_t(i)] = v;
         }
@@ -87,6 +89,18 @@ struct Fixture
         QCOMPARE(s->lastBeatIndex(), last);
     }
     // The beat whose level the stretch [from, from + count) of a render has.
+    // The riff `riff` on these beats rendered at this tempo, every step at `semitones`.
+    std::vector<float> render(int riff, const std::vector<int> &beats, float tempo, float semitones = 0.0f)
+    {
+        build(riff, beats);
+        for (int k = 0; k < int(beats.size()); ++k)
+            riffs[riff]->interpChanged(std::pow(2.0f, semitones / 12.0f), k);
+        player->setHop(tempo);
+        player->activateTempo(tempo == 1.0f);
+        player->setRiff(riff);
+        player->renderRiff();
+        return std::vector<float>(player->riffRenderLeft().begin(), player->riffRenderLeft().end());
+    }
     static int beatOf(const QVector<float> &samples, int from, int count)
     {
         if (from + count > samples.size())
@@ -209,6 +223,74 @@ private slots:
         QVERIFY(!f.player->isPlaying());
     }
 
+    // A step sounds its beat and nothing after it: over a click on every even beat's first
+    // frame, a riff of odd beats holds no click, slower, faster and at a step's pitch.
+    void stepsSoundNothingOfTheBeatAfterThem()
+    {
+        const int stepStart = firstBeat - BeatSelection::beatLead;
+        Fixture f(firstBeat + beatFrames * (beatCount + 1), [&](int i) {
+            const int beat = (i - stepStart) / beatFrames, at = (i - stepStart) % beatFrames;
+            return i >= stepStart && beat % 2 == 0 && at < 200 ? float(0.5 * std::sin(2 * M_PI * at / 20.0)) : 0.0f;
+        });
+        const struct { float tempo, semitones; } cases[] = {{0.5f, 0.0f}, {0.75f, 5.0f}, {1.0f, 0.0f}, {1.5f, -3.0f}};
+        for (const auto &c : cases) {
+            const std::vector<float> click = f.render(1, {20}, c.tempo, c.semitones);
+            const std::vector<float> ghosts = f.render(0, {21, 31, 25, 35}, c.tempo, c.semitones);
+            const double ghost = *std::max_element(ghosts.begin(), ghosts.end()) / *std::max_element(click.begin(), click.end());
+            QVERIFY2(ghost <= 0.1, qPrintable(QString("tempo %1, %2 semitones: %3 of a click").arg(c.tempo).arg(c.semitones).arg(ghost)));
+        }
+    }
+
+    // Steps at one pitch that do not follow each other join in a steady tone without a dip
+    // (the incoming step goes on in phase with the outgoing one) and, where the tone's phase
+    // turns over between them, without a jump: the crossfade spans the whole seam.
+    void splicedStepsKeepASteadyToneWhole()
+    {
+        const double phase = 2 * M_PI * 0.22;
+        Fixture f(firstBeat + beatFrames * (beatCount + 1),
+                  [&](int i) { return float(0.3 * std::sin(2 * M_PI * 441.0 * i / 44100.0 - phase)); });
+        for (const float semitones : {0.0f, 3.0f}) {
+            const std::vector<float> tone = f.render(0, {5, 9, 14, 6}, 0.75f, semitones);
+            const double lowest = lowestLevel(tone, 4096, tone.size() - 4096);
+            QVERIFY2(lowest >= 0.8, qPrintable(QString("%1 semitones: %2").arg(semitones).arg(lowest)));
+        }
+        // Beat 7 starts half a period on from where beat 5 ends.
+        const std::vector<float> tone = f.render(0, {5, 7}, 1.0f);
+        auto largestStep = [&](int from, int to) {
+            float step = 0.0f;
+            for (int i = from + 1; i < to; ++i)
+                step = std::max(step, std::abs(tone[size_t(i)] - tone[size_t(i - 1)]));
+            return step;
+        };
+        const int near = 221; // 5 ms
+        const float steady = largestStep(beatFrames / 2, beatFrames / 2 + 2000);
+        const float seam = largestStep(beatFrames - near, beatFrames + near);
+        QVERIFY2(seam <= 1.5f * steady, qPrintable(QString("%1 against %2").arg(seam).arg(steady)));
+    }
+
+    // A whole export holds a steady tone at its level up to the track's own first and last
+    // frames, slower and transposed alike.
+    void wholeExportsKeepTheirLevelToTheTracksEdges()
+    {
+        Fixture f(4 * beatFrames, [](int i) { return float(0.3 * std::sin(2 * M_PI * 441.0 * i / 44100.0)); });
+        const struct { float tempo, semitones; } cases[] = {{0.5f, 0.0f}, {1.0f, 5.0f}};
+        for (const auto &c : cases) {
+            f.player->setHop(c.tempo);
+            f.player->activateTempo(c.tempo == 1.0f);
+            f.player->setInterp(std::pow(2.0f, c.semitones / 12.0f));
+            f.player->activatePitch(c.semitones == 0.0f);
+            std::vector<float> out;
+            f.player->startExportRender(0);
+            while (f.player->renderExportBlock() == 0)
+                out.insert(out.end(), f.player->exportBlockLeft().begin(), f.player->exportBlockLeft().end());
+            f.player->endExportRender();
+            const double steady = rms(out, out.size() / 2, out.size() / 2 + 441);
+            const double first = rms(out, 0, 441) / steady, last = rms(out, out.size() - 441, out.size()) / steady;
+            QVERIFY2(first >= 0.9 && last >= 0.9,
+                     qPrintable(QString("tempo %1, %2 semitones: %3 and %4").arg(c.tempo).arg(c.semitones).arg(first).arg(last)));
+        }
+    }
+
     void songRenderPlaysItsRiffsInSlotOrder()
     {
         Fixture f;
@@ -260,7 +342,13 @@ private slots:
                 QVERIFY2(std::abs(got / wanted - 1.0) < 0.01, qPrintable(step + QString("%1 Hz at %2").arg(got).arg(at)));
             }
         }
-        QVERIFY(f.player->renderRiff() > 0);
+        // Each riff of the song sounds as its own render, up to the crossfade into the next.
+        for (const int riff : {0, 1}) {
+            f.player->setRiff(riff);
+            QCOMPARE(f.player->renderRiff(), 2 * beatFrames);
+            for (int i = 0; i < 2 * beatFrames - 132; ++i)
+                QCOMPARE(out[2 * riff * beatFrames + i], f.player->riffRenderLeft()[i]);
+        }
         f.player->startExportRender(0, 50000);
         while (f.player->renderExportBlock() == 0) {
         }
@@ -364,19 +452,20 @@ private slots:
             done = f.player->renderExportBlock();
             QVERIFY(f.player->exportBlockLeft().size() <= AudioPlayer::blockFrames);
             if (!done && f.player->exportBlockLeft().size() < AudioPlayer::blockFrames)
-                QVERIFY(out.size() + f.player->exportBlockLeft().size() == f.frames - AudioPlayer::blockFrames);
+                QVERIFY(out.size() + f.player->exportBlockLeft().size() == f.frames);
             out += f.player->exportBlockLeft();
             ++blocks;
         }
         QCOMPARE(done, 1);
         QVERIFY(f.player->exportBlockLeft().isEmpty());
-        // From the play position to the track's last frame, reads past it being silence.
-        QCOMPARE(out.size(), f.frames - AudioPlayer::blockFrames);
-        QCOMPARE(f.player->playPosition(), AudioPlayer::blockFrames);
+        // From the play position (the track's first frame) to its last, reads past it being
+        // silence.
+        QCOMPARE(out.size(), f.frames);
+        QCOMPARE(f.player->playPosition(), 0);
         // The beat offset moves the riff steps, not the metronome: each click starts where
-        // its analysed beat sounds, never near the shifted one. The render sounds from a
-        // block in, and a beat sounds 2048 frames before its position.
-        const int lead = AudioPlayer::blockFrames + 2048;
+        // its analysed beat sounds, never near the shifted one. A beat sounds 2048 frames
+        // before its position.
+        const int lead = 2048;
         QList<int> clicks;
         for (int i = 1; i < out.size(); ++i) {
             if (out[i] > 0.25f && out[i - 1] <= 0.25f)

@@ -70,3 +70,25 @@ inline double lowBandCoherence(const std::vector<float> &a, const std::vector<fl
     }
     return aa > 0.0 && bb > 0.0 ? ab / std::sqrt(aa * bb) : 0.0;
 }
+
+// The lowest RMS level over `period` samples (one period of a steady tone) anywhere between
+// from and to, as a fraction of the median of those levels: 1 for a tone that never dips.
+inline double lowestLevel(const std::vector<float> &y, std::size_t from, std::size_t to, std::size_t period = 100)
+{
+    std::vector<double> level;
+    double sum = 0.0;
+    to = std::min(to, y.size());
+    for (std::size_t i = from; i < to; ++i) {
+        sum += static_cast<double>(y[i]) * y[i];
+        if (i >= from + period) {
+            sum -= static_cast<double>(y[i - period]) * y[i - period];
+            level.push_back(std::sqrt(std::max(0.0, sum) / period));
+        }
+    }
+    if (level.empty())
+        return 0.0;
+    std::vector<double> sorted = level;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    return median > 0.0 ? *std::min_element(level.begin(), level.end()) / median : 0.0;
+}

@@ -93,7 +93,7 @@ void TestTransportPlayback::transportDrivesThePlayer()
     QVERIFY(!player->isPlaying());
     transport->playButton()->unlatch();
     emit overview->setPlaybackPosition(400, 884);
-    QCOMPARE(player->playPosition(), AudioPlayer::blockFrames);
+    QCOMPARE(player->playPosition(), 0);
     QVERIFY(overview->isHidden());
 
     QCOMPARE(window.open(m_dir.filePath("song.wav")), 0);
