@@ -1,6 +1,7 @@
 // The player's thread, output stream and transport, headless on SDL's dummy driver (and,
 // for the bit-exact check, its disk driver).
 #include "audio/audioplayer.h"
+#include "audio/riffsource.h"
 #include "metadata/metadata.h"
 #include "real_time_tools/realtimeengine.h"
 #include "tests/testrunner.h"
@@ -789,6 +790,44 @@ private slots:
         for (size_t k = 1; k < middles.size(); ++k)
             QVERIFY2(std::abs(middles[k] - middles[k - 1] - 4410.0) <= 44.1,
                      qPrintable(QString("click %1 after %2 frames").arg(k).arg(middles[k] - middles[k - 1])));
+    }
+
+    // A riff of steps two semitones up, paused in a step, goes on as the track at the
+    // user's pitch where the music is: its steady tone never dips.
+    void aPausedRiffDropsItsStepPitchWithoutADip()
+    {
+        if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
+            QSKIP("runs under SDL's disk driver only");
+        struct UpTwo : RiffSource
+        {
+            int stepBeat(int step) const override { return step >= 0 && step < 8 ? 4 + step : -1; }
+            int lastBeatIndex() const override { return 7; }
+            float stepPitch(int) const override { return std::pow(2.0f, 2.0f / 12.0f); }
+        } riff;
+        MetaData meta;
+        const Track t = makeTrack(5, 44100, 441.0, 441.0);
+        bool paused = false;
+        const std::vector<float> played = captureWhilePlaying(
+            [&](AudioPlayer &player) {
+                loadWithBeatsEvery11025(player, meta, t);
+                player.appendRiff(&riff);
+                player.setRiff(0);
+                player.playRiff();
+            },
+            60000,
+            [&](AudioPlayer &player) {
+                if (!paused && QFileInfo(qEnvironmentVariable("SDL_DISKAUDIOFILE")).size() >= 25000 * 8) {
+                    player.pause();
+                    paused = true;
+                }
+            });
+        QVERIFY(paused);
+        std::vector<float> tone;
+        for (size_t i = 0; i < played.size(); i += 2)
+            tone.push_back(played[i]);
+        QVERIFY2(tone.size() > 50000, qPrintable(QString::number(tone.size())));
+        const double lowest = lowestLevel(tone, 2048, tone.size() - 2048);
+        QVERIFY2(lowest >= 0.7, qPrintable(QString::number(lowest)));
     }
 
     // Pause and play go on with what was pushed and not yet heard: a ramp plays unbroken.
