@@ -290,6 +290,34 @@ int captureCase(const QString &name, const QString &path)
                     nextPeak > 0 ? firstPeak / nextPeak : 0.0);
         return 0;
     }
+    if (name == "riffpause") {
+        // The pitch capture's track; a riff of consecutive beats two semitones up, paused in
+        // its third step, so that it goes on as the track at the user's pitch.
+        Rig rig([](int i, float &l, float &r) {
+            static const std::vector<float> click = probeclicks::clickShape(kRate);
+            l = float(0.3 * std::sin(2 * M_PI * 441.0 * i / kRate));
+            r = i % 4410 < int(click.size()) ? click[size_t(i % 4410)] : 0.0f;
+        });
+        rig.riffs[0].beats = {10, 11, 12, 13, 14, 15};
+        rig.riffs[0].pitches = {semis(2), semis(2), semis(2), semis(2), semis(2), semis(2)};
+        rig.player.setRiff(0);
+        rig.player.playRiff();
+        waitFor(rig, path, 2 * kBeat + kBeat / 2);
+        rig.player.pause();
+        waitFor(rig, path, 6 * kBeat);
+        rig.player.stop();
+        rig.player.shutdown();
+        std::vector<float> right;
+        const std::vector<float> left = capturedLeft(path, &right);
+        const std::vector<double> clicks = clickMiddles(right, 3000);
+        double worst = 0.0;
+        for (size_t k = 1; k < clicks.size(); ++k)
+            worst = std::max(worst, std::abs(clicks[k] - clicks[k - 1] - 4410.0));
+        std::printf("{\"case\": \"riff paused, its step pitch off (capture)\", \"lowest_level\": %.3f, "
+                    "\"music_moved_ms\": %.2f, \"clicks\": %zu}\n",
+                    lowestLevel(left, 2000, left.size() - 2000), worst * 1000.0 / kRate, clicks.size());
+        return 0;
+    }
     if (name == "riffpitch") {
         // A click where every beat's step starts; the pitch turned on, up and off in the
         // middle of steps.
@@ -374,7 +402,7 @@ int main(int argc, char **argv)
     if (argc >= 2 && QString(argv[1]) == "--renders")
         return 0;
     int failures = 0;
-    for (const QString &c : {"pitch", "riffpitch", "loop:0.75", "loop:0.8", "shortloop"}) {
+    for (const QString &c : {"pitch", "riffpitch", "riffpause", "loop:0.75", "loop:0.8", "shortloop"}) {
         const QString capture = QString("/tmp/seamprobe-%1.raw").arg(QCoreApplication::applicationPid());
         failures += !probeclicks::runCaptured({"--capture", c, capture}, capture, 5);
     }
