@@ -565,7 +565,8 @@ void AudioPlayer::changePitch(const std::function<void()> &change)
     change();
     if (held)
         return;
-    if (m_stopped.load() || m_primePending
+    // A paused output goes on with what it holds: the new pitch splices in after it.
+    if ((m_stopped.load() && !m_paused.load()) || m_primePending
         || (vocoder == m_engine.isVocoderActive() && interp == m_engine.interpFactor()))
         m_engine.releasePitch();
     else
