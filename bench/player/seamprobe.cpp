@@ -290,6 +290,41 @@ int captureCase(const QString &name, const QString &path)
                     nextPeak > 0 ? firstPeak / nextPeak : 0.0);
         return 0;
     }
+    if (name == "pausedpitch") {
+        // The pitch capture's track, paused, the pitch turned on a semitone up, played on.
+        Rig rig([](int i, float &l, float &r) {
+            static const std::vector<float> click = probeclicks::clickShape(kRate);
+            l = float(0.3 * std::sin(2 * M_PI * 441.0 * i / kRate));
+            r = i % 4410 < int(click.size()) ? click[size_t(i % 4410)] : 0.0f;
+        });
+        rig.player.play();
+        waitFor(rig, path, 40000);
+        rig.player.pause();
+        QThread::msleep(300);
+        turnPitch(rig.player, 0);
+        rig.player.pause();
+        waitFor(rig, path, int(QFile(path).size() / 8) + 60000);
+        rig.player.stop();
+        rig.player.shutdown();
+        std::vector<float> right;
+        const std::vector<float> captured = capturedLeft(path, &right);
+        // The paused output's silence left out.
+        std::vector<float> left, clicksSide;
+        for (size_t i = 0; i < captured.size(); ++i) {
+            if (captured[i] != 0.0f || right[i] != 0.0f) {
+                left.push_back(captured[i]);
+                clicksSide.push_back(right[i]);
+            }
+        }
+        const std::vector<double> clicks = clickMiddles(clicksSide, 3000);
+        double worst = 0.0;
+        for (size_t k = 1; k < clicks.size(); ++k)
+            worst = std::max(worst, std::abs(clicks[k] - clicks[k - 1] - 4410.0));
+        std::printf("{\"case\": \"pitch turned while paused (capture)\", \"lowest_level\": %.3f, "
+                    "\"music_moved_ms\": %.2f, \"clicks\": %zu}\n",
+                    lowestLevel(left, 2000, left.size() - 2000), worst * 1000.0 / kRate, clicks.size());
+        return 0;
+    }
     if (name == "riffpause") {
         // The pitch capture's track; a riff of consecutive beats two semitones up, paused in
         // its third step, so that it goes on as the track at the user's pitch.
@@ -402,7 +437,7 @@ int main(int argc, char **argv)
     if (argc >= 2 && QString(argv[1]) == "--renders")
         return 0;
     int failures = 0;
-    for (const QString &c : {"pitch", "riffpitch", "riffpause", "loop:0.75", "loop:0.8", "shortloop"}) {
+    for (const QString &c : {"pitch", "pausedpitch", "riffpitch", "riffpause", "loop:0.75", "loop:0.8", "shortloop"}) {
         const QString capture = QString("/tmp/seamprobe-%1.raw").arg(QCoreApplication::applicationPid());
         failures += !probeclicks::runCaptured({"--capture", c, capture}, capture, 5);
     }
