@@ -386,7 +386,8 @@ void AudioPlayer::pause()
                     m_position = transportPosition(heard);
                 m_stopped = true;
             }
-            restorePitchFromCopy();
+            // A riff goes on as the track at the user's pitch from where the music is.
+            changePitch([this] { restorePitchFromCopy(); });
         }
         announceStepsEnded();
         emit playRiffSong(false);
@@ -530,6 +531,7 @@ void AudioPlayer::setInterp(float x)
 {
     // While riff or song steps play, the step that plays takes the new pitch at once on top
     // of its own; the engine gets the user's setting back when the steps end.
+    QMutexLocker lock(&m_passMutex);
     changePitch([&] {
         m_pitchCopy = x;
         if (isRiffOrSongPlaying())
@@ -541,6 +543,7 @@ void AudioPlayer::setInterp(float x)
 
 void AudioPlayer::activatePitch(bool off)
 {
+    QMutexLocker lock(&m_passMutex);
     changePitch([&] {
         m_userPitchOff = off;
         if (isRiffOrSongPlaying())
@@ -552,7 +555,6 @@ void AudioPlayer::activatePitch(bool off)
 
 void AudioPlayer::changePitch(const std::function<void()> &change)
 {
-    QMutexLocker lock(&m_passMutex);
     // While playing, the blocks keep the pitch they play until the next run splices to the
     // new one where the music is.
     const bool held = m_engine.isPitchHeld();
@@ -563,7 +565,8 @@ void AudioPlayer::changePitch(const std::function<void()> &change)
     change();
     if (held)
         return;
-    if (m_stopped.load() || m_primePending
+    // A paused output goes on with what it holds: the new pitch splices in after it.
+    if ((m_stopped.load() && !m_paused.load()) || m_primePending
         || (vocoder == m_engine.isVocoderActive() && interp == m_engine.interpFactor()))
         m_engine.releasePitch();
     else

@@ -257,7 +257,8 @@ private:
     void primeAt(int frame, int joinAt = RealTimeEngine::noJoin);
     // A splice's crossfade into the run at `filled`, the incoming side from left/right.
     void crossfade(int filled, const float *left, const float *right);
-    // Runs a change of the pitch tool; while playing, the new pitch takes over at a splice.
+    // Runs a change of the pitch tool (under the pass lock); while playing, the new pitch
+    // takes over at a splice.
     void changePitch(const std::function<void()> &change);
     void enterStretch(const Sequencer::Next &next, bool withSignals);
     void scheduleClicks(const RealTimeEngine::BlockSpan &span, int limit, int offset);

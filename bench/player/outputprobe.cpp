@@ -78,13 +78,27 @@ int captureCase(const QString &name, const QString &path)
                     rate, 1000.0 * most / 8 / rate, 1000.0 * AudioPlayer::queueLimitBytesAt(rate) / 8 / rate);
         return 0;
     }
-    if (name == "songpause") {
-        // A song over a ramp, paused after a few blocks and played on as the track.
-        SongOnRamp ramp;
+    if (name.startsWith("songpause")) {
+        // A song over a ramp, paused after a few blocks and played on as the track. With
+        // ":N": steps on beats that do not follow each other, paused N frames after the
+        // first step ends was heard, so that what the output held spans a splice.
+        struct Skipping : SongOnRamp
+        {
+            int stepBeat(int step) const override
+            {
+                static const int beats[] = {2, 6, 3, 9, 4, 10, 5, 11};
+                return step >= 0 && step <= 7 ? beats[step] : -1;
+            }
+        };
+        const bool splices = name.startsWith("songpause:");
+        const qint64 heardBytes = splices ? qint64(22050 + name.mid(10).toInt()) * 8 : 8 * AudioPlayer::pushBytes;
+        SongOnRamp plain;
+        Skipping skipping;
+        SongOnRamp &ramp = splices ? skipping : plain;
         AudioPlayer player;
         ramp.setUp(player);
         player.playSong();
-        waitFor([&] { return QFile(path).size() >= 8 * AudioPlayer::pushBytes && player.queuedBytes() > 0; });
+        waitFor([&] { return QFile(path).size() >= heardBytes && player.queuedBytes() > 0; });
         player.pause();
         // Paused, the driver writes silence: then everything heard is in the capture.
         QByteArray before;
@@ -108,8 +122,9 @@ int captureCase(const QString &name, const QString &path)
             return 1;
         const double step = a[a.size() / 2 + 1] - a[a.size() / 2];
         const double skipped = (b.front() - a.back()) / step - 1.0;
-        std::printf("{\"case\": \"song pause and play (capture)\", \"skipped_frames\": %.1f, \"skipped_ms\": %.2f}\n",
-                    skipped, 1000.0 * skipped / 44100);
+        std::printf("{\"case\": \"song pause and play (capture)\", \"at\": \"%s\", \"skipped_frames\": %.1f, "
+                    "\"skipped_ms\": %.2f}\n",
+                    qPrintable(name), skipped, 1000.0 * skipped / 44100);
         return 0;
     }
     return 1;
@@ -124,7 +139,8 @@ int main(int argc, char **argv)
         return captureCase(argv[2], argv[3]);
     clickAtRates();
     int failures = 0;
-    for (const QString c : {"queue:44100", "queue:48000", "queue:96000", "songpause"}) {
+    for (const QString c : {"queue:44100", "queue:48000", "queue:96000", "songpause", "songpause:-3000",
+                            "songpause:-1500", "songpause:-300", "songpause:300", "songpause:1500"}) {
         const QString capture = QString("/tmp/outputprobe-%1.raw").arg(QCoreApplication::applicationPid());
         failures += !probeclicks::runCaptured({"--capture", c, capture}, capture, 30);
     }

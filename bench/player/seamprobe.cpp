@@ -227,6 +227,23 @@ std::vector<double> clickMiddles(const std::vector<float> &x, int gap)
     return middles;
 }
 
+// Tone on the left; on the right a click every 4410 frames, the first on frame 0.
+void toneAndClicks(int i, float &l, float &r)
+{
+    static const std::vector<float> click = probeclicks::clickShape(kRate);
+    l = float(0.3 * std::sin(2 * M_PI * 441.0 * i / kRate));
+    r = i % 4410 < int(click.size()) ? click[size_t(i % 4410)] : 0.0f;
+}
+
+// The most that clicks 4410 frames apart moved against each other, in frames.
+double worstClickMove(const std::vector<double> &clicks)
+{
+    double worst = 0.0;
+    for (size_t k = 1; k < clicks.size(); ++k)
+        worst = std::max(worst, std::abs(clicks[k] - clicks[k - 1] - 4410.0));
+    return worst;
+}
+
 // The pitch turned on a semitone up (k = 0), up to two (1), off (2).
 void turnPitch(AudioPlayer &player, int k)
 {
@@ -253,12 +270,7 @@ void waitFor(Rig &rig, const QString &path, int frames)
 int captureCase(const QString &name, const QString &path)
 {
     if (name == "pitch") {
-        // Tone on the left; on the right a click every 4410 frames, the first on frame 0.
-        Rig rig([](int i, float &l, float &r) {
-            static const std::vector<float> click = probeclicks::clickShape(kRate);
-            l = float(0.3 * std::sin(2 * M_PI * 441.0 * i / kRate));
-            r = i % 4410 < int(click.size()) ? click[size_t(i % 4410)] : 0.0f;
-        });
+        Rig rig(toneAndClicks);
         rig.player.play();
         const int turns[] = {40000, 80000, 120000};
         for (int k = 0; k < 3; ++k) {
@@ -271,9 +283,7 @@ int captureCase(const QString &name, const QString &path)
         std::vector<float> right;
         const std::vector<float> left = capturedLeft(path, &right);
         const std::vector<double> clicks = clickMiddles(right, 3000);
-        double worst = 0.0;
-        for (size_t k = 1; k < clicks.size(); ++k)
-            worst = std::max(worst, std::abs(clicks[k] - clicks[k - 1] - 4410.0));
+        const double worst = worstClickMove(clicks);
         if (qEnvironmentVariableIsSet("SEAMPROBE_DUMP")) {
             for (size_t k = 1; k < clicks.size(); ++k)
                 std::printf("click %zu at %.1f: %+.1f\n", k, clicks[k], clicks[k] - clicks[k - 1] - 4410.0);
@@ -288,6 +298,49 @@ int captureCase(const QString &name, const QString &path)
                     "\"music_moved_ms\": %.2f, \"clicks\": %zu, \"click_on_frame_0_of_the_next\": %.3f}\n",
                     lowestLevel(left, 2000, left.size() - 2000), worst * 1000.0 / kRate, clicks.size(),
                     nextPeak > 0 ? firstPeak / nextPeak : 0.0);
+        return 0;
+    }
+    if (name == "pausedpitch" || name == "riffpause") {
+        // "pausedpitch": played, paused, the pitch turned on a semitone up, played on.
+        // "riffpause": a riff of consecutive beats two semitones up, paused in its third
+        // step, so that it goes on as the track at the user's pitch.
+        const bool riff = name == "riffpause";
+        Rig rig(toneAndClicks);
+        if (riff) {
+            rig.riffs[0].beats = {10, 11, 12, 13, 14, 15};
+            rig.riffs[0].pitches = std::vector<float>(6, semis(2));
+            rig.player.setRiff(0);
+            rig.player.playRiff();
+        } else {
+            rig.player.play();
+        }
+        waitFor(rig, path, riff ? 2 * kBeat + kBeat / 2 : 40000);
+        rig.player.pause();
+        if (!riff) {
+            QThread::msleep(300);
+            turnPitch(rig.player, 0);
+            rig.player.pause();
+        }
+        waitFor(rig, path, int(QFile(path).size() / 8) + 60000);
+        rig.player.stop();
+        rig.player.shutdown();
+        std::vector<float> right;
+        const std::vector<float> captured = capturedLeft(path, &right);
+        // The paused output's silence left out.
+        std::vector<float> left, clicksSide;
+        for (size_t i = 0; i < captured.size(); ++i) {
+            if (captured[i] != 0.0f || right[i] != 0.0f) {
+                left.push_back(captured[i]);
+                clicksSide.push_back(right[i]);
+            }
+        }
+        // A click that the stop cut short has its middle early.
+        clicksSide.resize(clicksSide.size() - std::min<size_t>(clicksSide.size(), 3000));
+        const std::vector<double> clicks = clickMiddles(clicksSide, 3000);
+        std::printf("{\"case\": \"%s (capture)\", \"lowest_level\": %.3f, \"music_moved_ms\": %.2f, "
+                    "\"clicks\": %zu}\n",
+                    riff ? "riff paused, its step pitch off" : "pitch turned while paused",
+                    lowestLevel(left, 2000, left.size() - 2000), worstClickMove(clicks) * 1000.0 / kRate, clicks.size());
         return 0;
     }
     if (name == "riffpitch") {
@@ -374,7 +427,7 @@ int main(int argc, char **argv)
     if (argc >= 2 && QString(argv[1]) == "--renders")
         return 0;
     int failures = 0;
-    for (const QString &c : {"pitch", "riffpitch", "loop:0.75", "loop:0.8", "shortloop"}) {
+    for (const QString &c : {"pitch", "pausedpitch", "riffpitch", "riffpause", "loop:0.75", "loop:0.8", "shortloop"}) {
         const QString capture = QString("/tmp/seamprobe-%1.raw").arg(QCoreApplication::applicationPid());
         failures += !probeclicks::runCaptured({"--capture", c, capture}, capture, 5);
     }

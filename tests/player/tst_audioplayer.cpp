@@ -1,6 +1,7 @@
 // The player's thread, output stream and transport, headless on SDL's dummy driver (and,
 // for the bit-exact check, its disk driver).
 #include "audio/audioplayer.h"
+#include "audio/riffsource.h"
 #include "metadata/metadata.h"
 #include "real_time_tools/realtimeengine.h"
 #include "tests/testrunner.h"
@@ -789,6 +790,56 @@ private slots:
         for (size_t k = 1; k < middles.size(); ++k)
             QVERIFY2(std::abs(middles[k] - middles[k - 1] - 4410.0) <= 44.1,
                      qPrintable(QString("click %1 after %2 frames").arg(k).arg(middles[k] - middles[k - 1])));
+    }
+
+    // The pitch changes where the music is, without a dip: a riff of steps two semitones
+    // up, paused in a step, goes on as the track at the user's pitch; a track paused while
+    // the pitch is turned on plays on at the new pitch. A steady tone never dips.
+    void aPauseTakesTheNewPitchWithoutADip()
+    {
+        if (qEnvironmentVariable("SDL_AUDIODRIVER") != "disk")
+            QSKIP("runs under SDL's disk driver only");
+        struct UpTwo : RiffSource
+        {
+            int stepBeat(int step) const override { return step >= 0 && step < 8 ? 4 + step : -1; }
+            int lastBeatIndex() const override { return 7; }
+            float stepPitch(int) const override { return std::pow(2.0f, 2.0f / 12.0f); }
+        } riff;
+        const Track t = makeTrack(5, 44100, 441.0, 660.0);
+        auto lowestAfterPause = [&](bool riffPlays) {
+            MetaData meta;
+            int pauses = 0;
+            const std::vector<float> played = captureWhilePlaying(
+                [&](AudioPlayer &player) {
+                    loadWithBeatsEvery11025(player, meta, t);
+                    player.appendRiff(&riff);
+                    player.setRiff(0);
+                    riffPlays ? player.playRiff() : player.play();
+                },
+                70000,
+                [&](AudioPlayer &player) {
+                    if (pauses > 0 || QFileInfo(qEnvironmentVariable("SDL_DISKAUDIOFILE")).size() < 25000 * 8)
+                        return;
+                    player.pause();
+                    if (!riffPlays) {
+                        player.setInterp(std::pow(2.0f, 1.0f / 12.0f));
+                        player.activatePitch(false);
+                        player.pause();
+                    }
+                    ++pauses;
+                });
+            // The tone, without the paused output's silence.
+            std::vector<float> tone;
+            for (size_t i = 0; i + 1 < played.size(); i += 2) {
+                if (played[i] != 0.0f || played[i + 1] != 0.0f)
+                    tone.push_back(played[i]);
+            }
+            return pauses == 1 && tone.size() > 50000 ? lowestLevel(tone, 2048, tone.size() - 2048) : -1.0;
+        };
+        const double riffLowest = lowestAfterPause(true);
+        QVERIFY2(riffLowest >= 0.8, qPrintable(QString::number(riffLowest)));
+        const double trackLowest = lowestAfterPause(false);
+        QVERIFY2(trackLowest >= 0.8, qPrintable(QString::number(trackLowest)));
     }
 
     // Pause and play go on with what was pushed and not yet heard: a ramp plays unbroken.
