@@ -239,21 +239,35 @@ private slots:
                 QVERIFY(dialog);
                 QSignalSpy loaded(dialog->findChild<QFileSystemModel *>(), SIGNAL(directoryLoaded(QString)));
                 dialog->setDirectory(folder.path());
-                QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, eventuallyMs);
                 auto *tree = dialog->findChild<QTreeView *>("treeView");
                 auto *places = dialog->findChild<QListView *>("sidebar");
                 QVERIFY(tree && places);
-                QCOMPARE(tree->model()->rowCount(tree->rootIndex()), 2);
-                QHeaderView *header = tree->header();
-                for (int row = 0; row < 2; ++row) {
-                    for (int column = 1; column < 4; ++column) {
-                        const QString text = tree->model()->index(row, column, tree->rootIndex()).data().toString();
-                        QVERIFY2(tree->fontMetrics().horizontalAdvance(text) + 6 <= header->sectionSize(column)
-                                     && header->sectionViewportPosition(column) + header->sectionSize(column)
-                                            <= tree->viewport()->width(),
-                                 qPrintable(QString("%1: \"%2\" in %3").arg(code, text).arg(header->sectionSize(column))));
+                // The folder first loaded may be another (the dialog's own start); ours is read
+                // once its signal names it.
+                const auto ours = [&] {
+                    for (const QList<QVariant> &signal : loaded)
+                        if (QDir(signal.value(0).toString()) == QDir(folder.path()))
+                            return true;
+                    return false;
+                };
+                // The first cell that does not fit, or nothing; the dialog's layout settles after
+                // the folder is read, so it is waited for.
+                const auto unfit = [&]() -> QString {
+                    QHeaderView *header = tree->header();
+                    for (int row = 0; row < 2; ++row) {
+                        for (int column = 1; column < 4; ++column) {
+                            const QString text = tree->model()->index(row, column, tree->rootIndex()).data().toString();
+                            if (tree->fontMetrics().horizontalAdvance(text) + 6 > header->sectionSize(column)
+                                || header->sectionViewportPosition(column) + header->sectionSize(column)
+                                       > tree->viewport()->width())
+                                return QString("%1: \"%2\" in %3").arg(code, text).arg(header->sectionSize(column));
+                        }
                     }
-                }
+                    return QString();
+                };
+                QTRY_VERIFY_WITH_TIMEOUT(ours() && tree->model()->rowCount(tree->rootIndex()) == 2 && unfit().isEmpty(),
+                                         eventuallyMs);
+                QVERIFY2(unfit().isEmpty(), qPrintable(unfit()));
                 QVERIFY2(places->sizeHintForColumn(0) <= places->viewport()->width(), qPrintable(code));
                 looked = true;
                 dialog->reject();
