@@ -138,11 +138,6 @@ int main(int argc, char **argv)
     if (argc >= 4 && QString(argv[1]) == "--capture")
         return captureCase(argv[2], argv[3]);
     clickAtRates();
-    int failures = 0;
-    for (const QString c : {"queue:44100", "queue:48000", "queue:96000", "songpause", "songpause:-3000",
-                            "songpause:-1500", "songpause:-300", "songpause:300", "songpause:1500"}) {
-        const QString capture = QString("/tmp/outputprobe-%1.raw").arg(QCoreApplication::applicationPid());
-        failures += !probeclicks::runCaptured({"--capture", c, capture}, capture, 30);
-    }
-    return failures ? 1 : 0;
+    return probeclicks::runCapturedCases({"queue:44100", "queue:48000", "queue:96000", "songpause", "songpause:-3000",
+                            "songpause:-1500", "songpause:-300", "songpause:300", "songpause:1500"}, 30);
 }

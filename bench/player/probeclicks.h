@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -93,6 +94,19 @@ inline bool runCaptured(const QStringList &arguments, const QString &capture, in
     child.waitForFinished(-1);
     QFile::remove(capture);
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+// Runs each of `cases` captured in a child (`--capture <case> <file>`); the exit code of a
+// probe's main: 1 when any child failed.
+inline int runCapturedCases(const QStringList &cases, int delayMs)
+{
+    const QString capture = QString("/tmp/%1-%2.raw")
+                                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                                .arg(QCoreApplication::applicationPid());
+    int failures = 0;
+    for (const QString &c : cases)
+        failures += !runCaptured({"--capture", c, capture}, capture, delayMs);
+    return failures ? 1 : 0;
 }
 
 } // namespace probeclicks

@@ -426,10 +426,5 @@ int main(int argc, char **argv)
     exportEdges();
     if (argc >= 2 && QString(argv[1]) == "--renders")
         return 0;
-    int failures = 0;
-    for (const QString &c : {"pitch", "pausedpitch", "riffpitch", "riffpause", "loop:0.75", "loop:0.8", "shortloop"}) {
-        const QString capture = QString("/tmp/seamprobe-%1.raw").arg(QCoreApplication::applicationPid());
-        failures += !probeclicks::runCaptured({"--capture", c, capture}, capture, 5);
-    }
-    return failures ? 1 : 0;
+    return probeclicks::runCapturedCases({"pitch", "pausedpitch", "riffpitch", "riffpause", "loop:0.75", "loop:0.8", "shortloop"}, 5);
 }

@@ -532,10 +532,5 @@ int main(int argc, char **argv)
                                "riffloop:1",     "riffloop:0.75",    "selectionloop:1",  "selectionloop:0.75",
                                "start:1:play",   "start:1:point",    "start:1:riff",     "start:1:song",
                                "start:1:play:click", "start:1:point:click", "start:1:riff:click", "start:1:song:click"};
-    int failures = 0;
-    for (const QString &c : cases) {
-        const QString capture = QString("/tmp/timingprobe-%1.raw").arg(QCoreApplication::applicationPid());
-        failures += !probeclicks::runCaptured({"--capture", c, capture}, capture, 30);
-    }
-    return failures ? 1 : 0;
+    return probeclicks::runCapturedCases(cases, 30);
 }
